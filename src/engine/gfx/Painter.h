@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/gfx/Picture.h"
+
+namespace wk {
+
+enum class Blend { Normal, Add };
+
+/// Opaque RGBA pixels, top row first.
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+};
+
+/// Draws in world space. Each `toWorld` maps the picture's own pixels, about its pivot, into the world.
+class Painter {
+public:
+    virtual ~Painter() = default;
+
+    /// Starts a frame that shows `view`.
+    virtual void BeginFrame(const Rect& view) = 0;
+    virtual void EndFrame() = 0;
+    /// The frame that was just ended.
+    virtual Bitmap Capture() = 0;
+    virtual std::string EncodePng(const Bitmap& bitmap) = 0;
+
+    virtual void SetClip(const std::optional<Rect>& world) = 0;
+    virtual void DrawPicture(const Picture& picture, const Affine& toWorld, Color tint,
+                             Blend blend = Blend::Normal) = 0;
+    virtual void FillRect(const Rect& rect, const Affine& toWorld, Color color) = 0;
+};
+
+/// Draws the scene as it stands now and returns its pixels; empty where there is no painter.
+Bitmap CaptureScreen();
+
+}  // namespace wk

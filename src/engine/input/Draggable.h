@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/input/PointerHandler.h"
+
+namespace wk {
+
+/// A node that one finger picks up at the press and carries.
+class Draggable : public PointerHandler {
+public:
+    /// Off for one that something else moves, such as a body.
+    bool movesNode = true;
+    Event<> onSelect, onDeselect;
+
+    bool IsHeld() const { return finger_.has_value(); }
+    /// Where the finger wants the node, in world space.
+    Vec2 Goal() const { return goal_; }
+
+    bool TakesPresses() const override { return true; }
+    bool TakesDrag(const Touch&) const override { return true; }
+    void OnPointerDown(const Touch& touch) override;
+    void OnPointerUp(const Touch& touch) override;
+    void OnDrag(const Touch& touch) override;
+
+private:
+    std::optional<int> finger_;
+    Vec2 offset_;
+    Vec2 goal_;
+};
+
+}  // namespace wk

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace wk {
+
+class Files;
+
+/// The key-value store. A key that is absent or holds another kind reads as the caller's default.
+class Preferences {
+public:
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    static constexpr const char* kFileName = "preferences.json";
+
+    /// Reads the store; a damaged one is set aside.
+    explicit Preferences(Files& files);
+
+    bool HasKey(std::string_view key) const { return values_.contains(key); }
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void DeleteKey(std::string_view key);
+    const Values& All() const { return values_; }
+
+    /// Writes nothing when nothing has changed.
+    void Save();
+
+private:
+    void Set(std::string_view key, Value value);
+
+    Files& files_;
+    Values values_;
+    bool isChanged_ = false;
+};
+
+/// The running app's store.
+Preferences& Prefs();
+
+}  // namespace wk

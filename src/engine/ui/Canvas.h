@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace wk {
+
+/// Makes its node cover the screen and measure in canvas pixels. The node's sorting says where it draws.
+class Canvas : public Component {
+public:
+    static constexpr Vec2 kReferenceSize{1080, 1920};
+
+    /// The side of the screen that keeps its reference length. It starts as the one that shows the whole reference.
+    bool matchesHeight = false;
+
+    static Canvas& Make(Node& parent, std::string name, Sorting sorting);
+    /// Fits every canvas to the camera now; each also does so by itself once a frame.
+    static void ForceUpdateCanvases();
+
+protected:
+    void OnEnable() override { Fit(); }
+    void Update() override { Fit(); }
+
+private:
+    void Fit();
+};
+
+/// How many of the node's own units one canvas pixel measures: 1 in the interface, 1/192 in the world.
+float PixelSizeAt(const Node& node);
+
+/// Marks a node inside a canvas whose children measure in world units, so that sprites and skeletons can stand there.
+class WorldUnits : public Component {};
+
+}  // namespace wk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/gfx/Graphic.h"
+
+namespace wk {
+
+enum class Font { Body, Title };
+enum class Align { Left, Centre, Right };
+
+/// Rich text in its node's rectangle, centred vertically. It knows <color=red>, <color=#RRGGBB>, <size=40>, <size=80%>,
+/// <sprite=0> and line breaks. It wraps at the rectangle's width and shrinks until it fits; a side of 0 sets no bound.
+class Text : public Graphic {
+public:
+    Font font = Font::Body;
+    float fontSize = 48;
+    Align align = Align::Centre;
+    bool wraps = true;
+    /// Off for what the player typed: tags are then shown as they stand.
+    bool isRich = true;
+    float outlineWidth = 0;
+    Color outlineColor = kBlack;
+    /// The pictures that <sprite=N> stands for.
+    std::vector<const Picture*> sprites;
+
+    void SetText(std::string text);
+    /// Shows the term's translation and follows the language, until `SetText`.
+    void SetTerm(std::string term);
+    const std::string& GetText() const;
+    /// The text without its tags.
+    std::string PlainText() const;
+
+    void Draw(Painter& painter, const Affine& toWorld, Color tint) override;
+
+private:
+    std::string text_;
+    std::string term_;
+};
+
+}  // namespace wk
