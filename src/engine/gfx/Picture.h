@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -12,6 +13,8 @@ struct Borders {
     float top = 0;
     float right = 0;
     float bottom = 0;
+
+    friend bool operator==(const Borders&, const Borders&) = default;
 };
 
 /// What is known of a picture without loading its pixels. It lives as long as the app.
@@ -22,6 +25,14 @@ struct Picture {
     Rect bounds;
     /// The nine-slice borders; all 0 for a plain picture.
     Borders slice;
+    /// The part of the bounds that has anything drawn on it.
+    Rect ink;
+    /// It covers all of its bounds.
+    bool isOpaque = false;
+    /// The magnifications it is baked at, largest first.
+    std::vector<float> scales;
+    /// Its place among the baked pictures, the same in every run.
+    int id = 0;
 };
 
 namespace Pictures {

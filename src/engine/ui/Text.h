@@ -8,7 +8,6 @@
 
 namespace wk {
 
-enum class Font { Body, Title };
 enum class Align { Left, Centre, Right };
 
 /// Rich text in its node's rectangle, centred vertically. It knows <color=red>, <color=#RRGGBB>, <size=40>, <size=80%>,
