@@ -7,8 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 set(WOBBLEKIN_OPTIMISE "-O2" CACHE STRING "Optimisation and debug flags")
 separate_arguments(optimise UNIX_COMMAND "${WOBBLEKIN_OPTIMISE}")
 
-# Option structs leave most fields at their defaults, and g++ 12 sees overlaps in sound std::string code.
-add_compile_options(${optimise} -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# Option structs leave most fields at their defaults, and g++ 12 sees faults in sound std::string code.
+add_compile_options(${optimise} -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized)
 
 find_program(CCACHE ccache)
 if(CCACHE)

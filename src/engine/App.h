@@ -35,7 +35,7 @@ public:
     App& operator=(const App&) = delete;
     ~App();
 
-    /// Runs one frame. A very long one is cut short, so that a stall does not make the game jump.
+    /// Runs one frame. The game time of a very long one is cut short, so that a stall does not make the game jump.
     void Tick(float seconds);
     /// Draws the frame into the host's painter; showing it is the host's business.
     void Draw();

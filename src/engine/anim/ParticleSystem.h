@@ -85,7 +85,6 @@ private:
     /// Its own numbers, so that decoration never changes what the game draws.
     RandomGenerator random_{static_cast<std::uint64_t>(InstanceId())};
     float time_ = 0;
-    float pixelSize_ = 1;
     bool isEmitting_ = false;
 };
 

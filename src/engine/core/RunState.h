@@ -13,6 +13,9 @@ std::size_t NewRunSlot();
 /// Null while the running app has nothing in the slot.
 void* FindRunSlot(std::size_t slot);
 void FillRunSlot(std::size_t slot, std::shared_ptr<void> value);
+/// Empties the slots, the one filled last first.
+void EndRun();
+[[noreturn]] void ThrowMissing(const std::type_info& type);
 
 template <class T>
 std::size_t RunSlotOf() {
@@ -38,7 +41,7 @@ T* FindService() {
 template <class T>
 T& Service() {
     if (T* service = FindService<T>()) return *service;
-    throw std::logic_error(std::string("nothing provides ") + typeid(T).name());
+    detail::ThrowMissing(typeid(T));
 }
 
 /// What would otherwise be a static: one `T` for the running app, made at first use and gone when the app ends.

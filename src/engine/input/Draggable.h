@@ -18,7 +18,7 @@ public:
     Vec2 Goal() const { return goal_; }
 
     bool TakesPresses() const override { return true; }
-    bool TakesDrag(const Touch&) const override { return true; }
+    bool DragsAtOnce() const override { return true; }
     void OnPointerDown(const Touch& touch) override;
     void OnPointerUp(const Touch& touch) override;
     void OnDrag(const Touch& touch) override;

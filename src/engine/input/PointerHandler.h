@@ -12,6 +12,8 @@ public:
     virtual bool TakesPresses() const { return false; }
     /// Asked once a finger has moved a little. A drag taken further up than the press cancels that press.
     virtual bool TakesDrag(const Touch&) const { return false; }
+    /// Asked at the press instead: for what should follow the finger from its first pixel.
+    virtual bool DragsAtOnce() const { return false; }
 
     virtual void OnPointerDown(const Touch&) {}
     virtual void OnPointerUp(const Touch&) {}

@@ -92,6 +92,14 @@ public:
         return nullptr;
     }
     template <class T>
+    std::vector<T*> GetAll() const {
+        std::vector<T*> all;
+        for (const auto& component : components_) {
+            if (T* found = dynamic_cast<T*>(component.get())) all.push_back(found);
+        }
+        return all;
+    }
+    template <class T>
     T* GetInParent() const {
         T* found = Get<T>();
         return found || !parent_ ? found : parent_->GetInParent<T>();
@@ -100,9 +108,9 @@ public:
     template <class T>
     std::vector<T*> GetAllInChildren() const {
         std::vector<T*> all;
-        Visit([&all](Component& component) {
-            if (T* found = dynamic_cast<T*>(&component)) all.push_back(found);
-        });
+        for (Component* component : AllComponents()) {
+            if (T* found = dynamic_cast<T*>(component)) all.push_back(found);
+        }
         return all;
     }
     template <class T>
@@ -129,15 +137,14 @@ public:
 
 private:
     friend class Component;
-    friend class Graphic;
     friend class World;
 
     void Adopt(std::unique_ptr<Component> component);
     std::unique_ptr<Node> Detach();
-    void Visit(const std::function<void(Component&)>& visit) const;
     void RefreshShown();
     void MarkShown(bool isParentShown, std::vector<Component*>& affected);
     void MarkTreeDestroyed();
+    std::vector<Component*> AllComponents() const;
     Vec2 AnchorPoint() const;
 
     Node* parent_ = nullptr;
@@ -146,7 +153,6 @@ private:
     std::vector<Graphic*> graphics_;
     bool isActive_ = true;
     bool isShown_ = false;
-    bool isRoot_ = false;
 };
 
 /// Wakes what has been added since the last update, now that it is wired.

@@ -14,7 +14,7 @@ public:
     static T* Find() { return static_cast<T*>(RunState<Slot>().instance.Get()); }
     static T& Instance() {
         if (T* instance = Find()) return *instance;
-        throw std::logic_error(std::string("no loaded scene holds ") + typeid(T).name());
+        detail::ThrowMissing(typeid(T));
     }
 
 protected:

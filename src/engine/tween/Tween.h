@@ -17,6 +17,7 @@ class Graphic;
 class Node;
 struct TweenState;
 
+/// A sequence can only restart.
 enum class LoopType { Restart, Yoyo };
 inline constexpr int kForever = -1;
 

@@ -20,7 +20,7 @@ public:
     void SetValue(float value);
 
     bool TakesPresses() const override { return true; }
-    bool TakesDrag(const Touch&) const override { return true; }
+    bool DragsAtOnce() const override { return true; }
     void OnPointerDown(const Touch& touch) override { OnDrag(touch); }
     void OnDrag(const Touch& touch) override;
 
