@@ -33,6 +33,11 @@ public:
     float fillAmount = 1;
 
     void Draw(Painter& painter, const Affine& toWorld, Color tint) override;
+
+private:
+    void DrawPicture(Painter& painter, const Rect& area, const Affine& toWorld, Color tint) const;
+    Rect Fitted(Vec2 shape, const Rect& area) const;
+    Rect FilledPart(const Rect& whole) const;
 };
 
 }  // namespace wk

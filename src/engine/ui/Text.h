@@ -5,16 +5,16 @@
 #include <vector>
 
 #include "engine/gfx/Graphic.h"
+#include "engine/text/TextLayout.h"
 
 namespace wk {
-
-enum class Align { Left, Centre, Right };
 
 /// Rich text in its node's rectangle, centred vertically. It knows <color=red>, <color=#RRGGBB>, <size=40>, <size=80%>,
 /// <sprite=0> and line breaks. It wraps at the rectangle's width and shrinks until it fits; a side of 0 sets no bound.
 class Text : public Graphic {
 public:
     Font font = Font::Body;
+    /// In canvas pixels, like the outline, wherever the node is.
     float fontSize = 48;
     Align align = Align::Centre;
     bool wraps = true;
@@ -35,8 +35,23 @@ public:
     void Draw(Painter& painter, const Affine& toWorld, Color tint) override;
 
 private:
+    struct LayoutSettings {
+        TextBox box;
+        float fontSize = 0;
+        bool isRich = false;
+
+        friend bool operator==(const LayoutSettings&, const LayoutSettings&) = default;
+    };
+
+    void UpdateLayout(Vec2 room, FontMetrics& fonts);
+    void DrawOutline(Painter& painter, const Affine& pixelsToWorld, float alpha) const;
+    void DrawSprite(Painter& painter, const PlacedLetter& placed, const Affine& pixelsToWorld, float alpha) const;
+
     std::string text_;
     std::string term_;
+    TextLayout layout_;
+    std::string laidOutText_;
+    LayoutSettings laidOutWith_;
 };
 
 }  // namespace wk
