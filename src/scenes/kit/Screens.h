@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/anim/Animator.h"
+#include "scenes/kit/Basics.h"
+
+namespace wk::ui {
+
+/// The class's own name, without namespaces.
+template <class T>
+std::string NameOf() {
+    std::string_view name = __PRETTY_FUNCTION__;
+    name.remove_prefix(name.find("T = ") + 4);
+    name = name.substr(0, name.find_first_of(";]"));
+    return std::string(name.substr(name.rfind(':') + 1));
+}
+
+/// A component on a new node that is named after its class.
+template <class T>
+T& Holder(Of parent, const Place& place = {}) {
+    return Group(parent, NameOf<T>(), place)->template Add<T>();
+}
+
+struct ScreenOptions {
+    TimeBase time = TimeBase::Game;
+    /// Off where the player touches the world through the screen.
+    bool blocksTaps = false;
+};
+
+struct PopupOptions {
+    Vec2 size{860, 620};
+    /// The term on the ribbon; none leaves the ribbon out.
+    std::string title;
+    Paint paint = kViolet;
+    TimeBase time = TimeBase::Real;
+    Vec2 at{0, 60};
+};
+
+/// Give a node the "Show" and "Hide" clips of a screen or a popup, and switch it off.
+Animator* DressScreen(Node& node, const ScreenOptions& options);
+Animator* DressPopup(Node& node, const PopupOptions& options);
+
+/// A closed full screen that fades in and out, named after its class.
+template <class T>
+T& Screen(Of parent, const ScreenOptions& options = {}) {
+    T& screen = Holder<T>(parent);
+    screen.animator = DressScreen(screen.node(), options);
+    return screen;
+}
+
+/// A closed popup whose panel bounces in over the dimmed screen. Put its content on `PanelOf`.
+template <class T>
+T& Popup(Of parent, const PopupOptions& options = {}) {
+    T& popup = Holder<T>(parent);
+    popup.animator = DressPopup(popup.node(), options);
+    return popup;
+}
+
+Node& PanelOf(Of popup);
+/// A heading on a ribbon. Returns the label.
+Text* Ribbon(Of parent, const std::string& term, const Place& place, Paint paint = kViolet);
+
+}  // namespace wk::ui
