@@ -4,6 +4,7 @@
 #include "engine/core/RunState.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/RoutineRunner.h"
@@ -58,7 +59,9 @@ void App::Tick(float seconds) {
     world.StartComponents();
     while (clock.TakeFixedStep()) {
         world.FixedUpdate();
+        if (auto* physics = FindService<PhysicsWorld>()) physics->Step();
     }
+    if (auto* physics = FindService<PhysicsWorld>()) physics->PlaceNodes(Clamp01(clock.unstepped / Time::kFixedStep));
     Service<InputSystem>().Update();
     world.StartComponents();
     world.Update();
