@@ -1,11 +1,15 @@
 #include "desktop/local/LocalServices.h"
 
+#include "data/InformationProject.h"
+#include "desktop/local/LocalServiceSuite.h"
 #include "engine/core/RunState.h"
 
 namespace wk {
 
 void InstallLocalServices(App& /*app*/, const ServicesConfig& config) {
     Provide(std::make_shared<ServicesConfig>(config));
+    Project().Apply(config.project);
+    ProvideLocalServiceSuite(config);
 }
 
 }  // namespace wk

@@ -1,0 +1,67 @@
+#include "foundation/GameManager.h"
+
+#include "data/InformationProject.h"
+#include "engine/input/Input.h"
+#include "foundation/Shortcuts.h"
+#include "foundation/popups/NotificationPopup.h"
+#include "foundation/saving/GetSetTimeSave.h"
+#include "foundation/screen/TransitionUI.h"
+#include "foundation/settings/LanguageCode.h"
+#include "foundation/view/MKTUI.h"
+
+namespace wk {
+
+namespace {
+
+constexpr int kTurnUnlockTalking = 5;
+constexpr int kMarketingCoins = 1'000'000;
+constexpr int kMarketingBoosters = 10'000;
+
+}  // namespace
+
+void GameManager::Awake() {
+    if (!Claim()) return;
+    Input::SetMultiTouch(false);
+    Vibration::SetRunVibration(Flag(DataGame::stateVibration, true));
+    transitionUI->Prepare();
+    GetSetTimeSave::SetTime(DataGame::timeShowInterAds_Between_StartGame_Inter);
+    ApplyStoredLanguage();
+    coinTotal = Prefs().GetInt(DataGame::coinTotal, Project().coinFirstGame);
+    turnPlay = Prefs().GetInt(DataGame::turnPlay, 1);
+    if (Project().setDataMKT && !Prefs().HasKey(DataGame::settedMKT)) GrantMarketingGifts();
+}
+
+void GameManager::Start() {
+    if (isWorkingEdit) return;
+    HandlePhase(turnPlay == 1 && !Flag(DataGame::isHideGameMix) ? PhaseGame::Edit : PhaseGame::Home);
+    mktUI->node().SetActive(Project().setDataMKT);
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus) {
+        SettleCoins();
+        GetSetTimeSave::SetTime(DataGame::dateTimeOutGame);
+    }
+}
+
+void GameManager::GrantMarketingGifts() {
+    Prefs().SetInt(DataGame::settedMKT, 1);
+    for (const char* stock : {"Rocket_count", "Thor_count"}) Prefs().SetInt(stock, kMarketingBoosters);
+    Prefs().Save();
+    notificationPopup->ShowWithTextCallback("Get Free Coins! - Ver MKT", [this] { AddValueCoin(kMarketingCoins); });
+}
+
+void GameManager::AddTurnPlayed(int count) {
+    turnPlay += count;
+    DRUtility::SetIntSave(DataGame::turnPlay, turnPlay);
+}
+
+bool GameManager::IsUnlockTalking() const {
+    return turnPlay > Prefs().GetInt(DataGame::turnUnlockTalking_FBRemote, kTurnUnlockTalking);
+}
+
+int GameManager::TurnGame() { return Prefs().GetInt(DataGame::turnGame); }
+
+void GameManager::SetStateUI(bool /*isState*/) {}
+
+}  // namespace wk

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Node.h"
+
+namespace wk {
+
+class Animator;
+
+/// Base of every popup and screen: it opens and closes with its animator's states "Show" and "Hide".
+class UIBase : public Component {
+public:
+    Animator* animator = nullptr;
+
+    /// Open or opening; false again only when a hide has ended.
+    bool isOpenning = false;
+    bool isOpenRunning = false;
+    bool isHideRunning = false;
+
+    /// Refused while `Opening`, which includes closing.
+    virtual void Show();
+    /// Refused unless open and not yet closing. A closing screen takes no taps.
+    virtual void Hide();
+    /// Shows now or, if the screen is still closing, as soon as it has closed. A `Hide` meanwhile calls that off.
+    void ShowWhenClosed();
+
+    bool Opening() const { return isOpenning || isOpenRunning; }
+
+protected:
+    /// The show animation has ended.
+    virtual void CallShowed();
+    /// The hide animation has ended.
+    virtual void CallHided();
+
+private:
+    void Play(const char* state, float extraSeconds, void (UIBase::*ended)());
+    void AnnounceShow();
+    void AnnounceHide();
+
+    bool isShowWanted_ = false;
+};
+
+}  // namespace wk

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace wk {
+
+struct RemoteConfigDatas;
+
+struct RemoteKey {
+    std::string name;
+    /// The value until one is stored; it also gives the key its type.
+    std::variant<int, std::string> fallback;
+};
+
+/// Every key that is fetched: those written in code, then those of the asset.
+std::vector<RemoteKey> ListRemoteKeys(const RemoteConfigDatas& datas);
+
+}  // namespace wk

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace wk {
+
+class Animator;
+class Button;
+class Text;
+
+/// A coin counter. Tapping it leads to more coins.
+class CoinUI : public Component {
+public:
+    Node* coinObject = nullptr;
+    Text* coinText = nullptr;
+    Button* showButton = nullptr;
+    /// Has the state "GetGold".
+    Animator* animator = nullptr;
+    /// Has the state "Shine".
+    Animator* uIShiny = nullptr;
+    Node* plusObject = nullptr;
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+    void OnDisable() override;
+
+private:
+    void ShowValue(int coins);
+    void ShowStep(int coins);
+};
+
+}  // namespace wk
