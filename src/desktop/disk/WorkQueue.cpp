@@ -1,0 +1,28 @@
+#include "desktop/disk/WorkQueue.h"
+
+namespace wk {
+
+void WorkQueue::Post(std::function<void()> job) {
+    const std::scoped_lock lock(mutex_);
+    jobs_.push_back(std::move(job));
+    changed_.notify_all();
+}
+
+void WorkQueue::Drain() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return jobs_.empty(); });
+}
+
+void WorkQueue::Work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (changed_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
+        const std::function<void()> job = std::move(jobs_.front());
+        lock.unlock();
+        job();
+        lock.lock();
+        jobs_.pop_front();
+        changed_.notify_all();
+    }
+}
+
+}  // namespace wk
