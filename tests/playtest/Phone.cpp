@@ -1,5 +1,7 @@
 #include "playtest/Phone.h"
 
+#include <utility>
+
 #include "desktop/disk/Folders.h"
 #include "desktop/local/EventLog.h"
 #include "desktop/local/LocalServices.h"

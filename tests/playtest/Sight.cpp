@@ -13,9 +13,12 @@
 namespace wk::Sight {
 namespace {
 
+/// A group that has faded out and takes no input is as good as switched off.
+bool IsInSight(const Node& node) { return node.IsShown() && (node.alpha > 0 || node.takesInput); }
+
 void ForEachShownBelow(const Node& parent, const std::function<void(Node&)>& visit) {
     for (const auto& child : parent.Children()) {
-        if (!child->IsShown()) continue;
+        if (!IsInSight(*child)) continue;
         visit(*child);
         ForEachShownBelow(*child, visit);
     }
@@ -126,11 +129,13 @@ std::vector<std::string> Screens() {
 
 std::vector<std::string> Texts(const Node& under) {
     std::vector<std::string> texts;
-    for (const Text* text : under.GetAllInChildren<Text>()) {
-        if (!text->IsEnabled() || !text->node().IsShown()) continue;
-        const std::string plain(Trim(text->PlainText()));
+    const auto collect = [&](const Node& node) {
+        const Text* text = node.Get<Text>();
+        const std::string plain(text && text->IsEnabled() ? Trim(text->PlainText()) : "");
         if (!plain.empty()) texts.push_back(plain);
-    }
+    };
+    collect(under);
+    ForEachShownBelow(under, collect);
     return texts;
 }
 

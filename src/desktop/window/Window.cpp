@@ -1,6 +1,6 @@
 #include "desktop/window/Window.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -57,8 +57,17 @@ Window::Window(std::optional<WindowSize> size, Mode mode) {
 }
 
 void Window::SetIcon(const std::filesystem::path& file) {
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (icon) SDL_SetWindowIcon(Get(), icon.get());
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_file(&image, file.c_str())) return;
+    image.format = PNG_FORMAT_RGBA;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+        SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height), 0,
+                                       SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (icon && png_image_finish_read(&image, nullptr, icon->pixels, icon->pitch, nullptr)) {
+        SDL_SetWindowIcon(Get(), icon.get());
+    }
+    png_image_free(&image);
 }
 
 double Window::RefreshPeriod() const {
