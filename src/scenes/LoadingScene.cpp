@@ -1,0 +1,123 @@
+#include "scenes/LoadingScene.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/Scenes.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/loading/LoadToGamePlay.h"
+#include "foundation/loading/LoadingPanel.h"
+#include "foundation/services/FirebaseCrashlytics.h"
+#include "foundation/services/FirebaseManager.h"
+#include "foundation/services/FirebasePushEvent.h"
+#include "foundation/services/FirebaseRemote.h"
+#include "foundation/view/BackgroundAmongUs.h"
+#include "foundation/view/ChangeColorText.h"
+#include "foundation/view/MoveForce.h"
+#include "foundation/view/ScaleCameraWithScreen.h"
+#include "scenes/foundation/Widgets.h"
+#include "scenes/kit/Kit.h"
+
+namespace wk {
+
+namespace {
+
+/// The drifting figures meet nothing of the game scene, which loads beneath them.
+constexpr LayerMask kSkyLayer = 1 << 15;
+
+void BuildServices() {
+    if (FirebaseManager::Find()) return;
+    auto& services = ui::Holder<FirebaseManager>(Scenes::Persistent());
+    services.firebaseCrashlytics = &services.node().Add<FirebaseCrashlytics>();
+    services.firebasePushEvent = &services.node().Add<FirebasePushEvent>();
+    services.firebaseRemote = &services.node().Add<FirebaseRemote>();
+    services.firebaseRemote->remoteConfigDatas = RemoteConfigDatas::Load();
+}
+
+void AddSkyCollider(Node& node, Shape2D shape) {
+    auto& collider = node.Add<Collider2D>(std::move(shape));
+    collider.layer = kSkyLayer;
+    collider.collidesWith = kSkyLayer;
+    collider.bounciness = 0.3f;
+}
+
+/// Figures in bubbles that drift about the sky, between four walls.
+Node* BuildDrifters(Node& canvas) {
+    Node& sky = *ui::Hidden(ui::Group(canvas, "enviromentsObject"));
+    for (const Rect& wall :
+         {Rect{{-4, -2}, {-3, 6}}, Rect{{3, -2}, {4, 6}}, Rect{{-4, 5}, {4, 6}}, Rect{{-4, -2}, {4, -0.6f}}}) {
+        AddSkyCollider(sky.AddChild("wall"), Shape2D::Box(wall));
+    }
+    Node* figures = ui::Group(sky, "figures");
+    sky.Add<BackgroundAmongUs>().amongusParent = figures;
+
+    constexpr std::array<Vec2, kLittleFigures.size()> kStarts{
+        {{-340, 720}, {20, 790}, {350, 670}, {-300, 50}, {310, 70}}};
+    for (std::size_t index = 0; index < kStarts.size(); ++index) {
+        Node& drifter = *ui::Group(figures, "drifter", {.at = kStarts[index]});
+        Node* look = ui::Group(drifter, "look");
+        ui::Image(look, "figure", kLittleFigures[index], {.size = {190, 190}});
+        ui::Image(look, "bubble", "loading/bubble");
+        ui::PopIn(look, 0.08f * static_cast<float>(index));
+        drifter.Add<Rigidbody2D>().gravityScale = 0;
+        AddSkyCollider(drifter, Shape2D::Circle(0.5f));
+        drifter.Add<MoveForce>().speed = 30;
+    }
+    return &sky;
+}
+
+SkeletonAnimation* BuildTitle(Node& titleObject) {
+    SkeletonAnimation* title = ui::GameTitle(titleObject, {});
+    title->color = kWhite;
+    auto& cycle = title->node().Add<ChangeColorText>();
+    cycle.timeDelayNextChangeColor = 0.45f;
+    cycle.colors = {ui::kGold.face,       ui::kGold.face,       ui::kPink.face,
+                    ui::kGreen.face,      Color::Hex(0xffe58f), Color::Hex(0x4fdcc0),
+                    Color::Hex(0xff9d4a), Color::Hex(0xffa8d0), Color::Hex(0xd3c2ff)};
+    for (const SkeletonData::Slot& letter : title->Data().slots) {
+        cycle.charTitles.emplace_back([title, name = letter.name](Color color) { title->SetSlotColor(name, color); });
+    }
+    return title;
+}
+
+void BuildWelcomeParty(Node& parent) {
+    const auto stand = [&parent](std::size_t figure, Vec2 at, float side, float period) {
+        ui::Image(
+            parent, "shadow", "fx/bit/dot",
+            {.at = at - Vec2{0, side * 0.45f}, .size = {side * 0.8f, side * 0.16f}, .color = ui::kInk.WithAlpha(0.2f)})
+            ->preserveAspect = false;
+        Image* image = ui::Image(parent, "figure", kLittleFigures.at(figure), {.at = at, .size = {side, side}});
+        ui::Bob(image, 14, period);
+        ui::Sway(image, 5, 2 * period);
+    };
+    stand(1, {-320, -350}, 300, 0.62f);
+    stand(2, {320, -350}, 300, 0.7f);
+    stand(0, {0, -310}, 440, 0.55f);
+}
+
+void BuildProgress(Node& parent, LoadingPanel& panel) {
+    panel.imageProgress = ui::Bar(parent, "imageProgress", {.at = {0, -620}, .size = {820, 84}}, ui::kGold);
+    panel.textValue = ui::Label(parent, "textValue", {.at = {0, -620}, .style = ui::TextStyle::Outlined});
+    panel.textLoading =
+        ui::Label(parent, "textLoading", {.at = {0, -730}, .fontSize = 60, .style = ui::TextStyle::Outlined});
+}
+
+}  // namespace
+
+void BuildLoadingScene(Node& root) {
+    BuildServices();
+    ui::Holder<ScaleCameraWithScreen>(root);
+    auto& loader = ui::Holder<LoadToGamePlay>(root);
+
+    Node& canvas = Canvas::Make(root, "LoadingCanvas", {SortingLayer::Loading}).node();
+    auto& panel = ui::Holder<LoadingPanel>(canvas, {.anchor = ui::kStretch});
+    ui::Backdrop(panel, "loading/background", std::nullopt)->raycastTarget = true;
+    loader.enviromentsObject = BuildDrifters(panel.node());
+    loader.titleObject = ui::Group(panel, "titleObject", {.at = {0, 400}});
+    loader.androidTitleLoadingSG = BuildTitle(*loader.titleObject);
+    loader.animAndLoadingCG = ui::Cover(panel, "animAndLoadingCG");
+    BuildWelcomeParty(*loader.animAndLoadingCG);
+    BuildProgress(*loader.animAndLoadingCG, panel);
+}
+
+}  // namespace wk

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace wk {
+
+class GameManager;
+class Node;
+
+void BuildSettings(Node& canvas, GameManager& game);
+
+}  // namespace wk

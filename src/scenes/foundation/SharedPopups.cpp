@@ -1,0 +1,93 @@
+#include "scenes/foundation/SharedPopups.h"
+
+#include "engine/ui/Canvas.h"
+#include "foundation/GameManager.h"
+#include "foundation/popups/EarnCoinsPopup.h"
+#include "foundation/popups/NotificationPopup.h"
+#include "foundation/popups/QuestNotificationPopup.h"
+#include "foundation/popups/RewardedPopup.h"
+#include "scenes/foundation/Overlays.h"
+#include "scenes/foundation/Settings.h"
+#include "scenes/kit/Kit.h"
+
+namespace wk {
+
+namespace {
+
+constexpr Vec2 kMessageSize{880, 660};
+constexpr float kButtonRow = 135;
+
+Text* MessageText(Node& panel) {
+    return ui::Label(panel, "valueText", {.at = {0, 65}, .size = {740, 290}, .fontSize = 58});
+}
+
+NotificationPopup* BuildNotification(Node& canvas) {
+    auto& popup = ui::Popup<NotificationPopup>(canvas, {.size = kMessageSize, .title = "Notice", .paint = ui::kBlue});
+    Node& panel = ui::PanelOf(popup);
+    popup.valueText = MessageText(panel);
+    popup.okButton = ui::Button(panel, "okButton", {.at = {0, kButtonRow}, .anchor = ui::kBottom, .term = "OK"});
+    return &popup;
+}
+
+QuestNotificationPopup* BuildQuestion(Node& canvas) {
+    constexpr Vec2 kAnswerSize{350, 150};
+    auto& popup = ui::Popup<QuestNotificationPopup>(canvas, {.size = kMessageSize, .title = "Question"});
+    Node& panel = ui::PanelOf(popup);
+    popup.valueText = MessageText(panel);
+    popup.closeButton = ui::Button(panel, "closeButton",
+                                   {.at = {-195, kButtonRow},
+                                    .size = kAnswerSize,
+                                    .anchor = ui::kBottom,
+                                    .paint = ui::kRed,
+                                    .icon = "ui/icon/close",
+                                    .term = "No"});
+    popup.okButton = ui::Button(
+        panel, "okButton",
+        {.at = {195, kButtonRow}, .size = kAnswerSize, .anchor = ui::kBottom, .icon = "ui/icon/tick", .term = "Yes"});
+    return &popup;
+}
+
+void ShowPrize(Node& panel, std::string_view picture, Vec2 at) {
+    ui::Rays(panel, at, 560);
+    ui::Pulse(ui::Image(panel, "prize", picture, {.at = at, .size = {256, 256}}));
+    ui::Ambience(panel, "sparkles", {ui::Sparkles({420, 320})}, {.at = at});
+}
+
+RewardedPopup* BuildRewarded(Node& canvas) {
+    auto& popup = ui::Popup<RewardedPopup>(canvas, {.size = {840, 880}, .title = "RewardedTitle", .paint = ui::kPink});
+    Node& panel = ui::PanelOf(popup);
+    ShowPrize(panel, "ui/icon/gift", {0, 120});
+    ui::Label(panel, "detailText", {.at = {0, -130}, .size = {720, 130}, .term = "RewardedDetail", .fontSize = 56});
+    popup.getButton = ui::Button(panel, "getButton", {.at = {0, kButtonRow}, .anchor = ui::kBottom, .term = "Get"});
+    ui::Ambience(popup, "confetti", {ui::ConfettiBurst()}, {.at = {0, 200}});
+    return &popup;
+}
+
+EarnCoinsPopup* BuildEarnCoins(Node& canvas) {
+    auto& popup = ui::Popup<EarnCoinsPopup>(
+        canvas, {.size = {880, 920}, .title = "EarnCoinsTitle", .paint = ui::kGold, .at = {0, 160}});
+    Node& panel = ui::PanelOf(popup);
+    ShowPrize(panel, "ui/icon/coins", {0, 160});
+    popup.detailText = ui::Label(panel, "detailText", {.at = {0, -120}, .size = {740, 190}});
+    popup.getCoinAdsButton = ui::Button(
+        panel, "getCoinAdsButton",
+        {.at = {0, kButtonRow}, .anchor = ui::kBottom, .paint = ui::kGold, .icon = "ui/icon/video", .text = "0"});
+    popup.valueInButtonGetCoinText = ui::LabelOf(popup.getCoinAdsButton);
+    popup.valueInButtonGetCoinText->node().position = {};
+    ui::Image(ui::FaceOf(popup.getCoinAdsButton), "coin", "ui/icon/coin", {.at = {110, 0}, .size = {88, 88}});
+    popup.closeButton = ui::CloseButton(panel);
+    return &popup;
+}
+
+}  // namespace
+
+void BuildSharedPopups(Node& root, GameManager& game) {
+    Node& canvas = Canvas::Make(root, "SharedPopups", {SortingLayer::UI, kSharedPopupsOrder}).node();
+    BuildSettings(canvas, game);
+    game.earnCoinsPopup = BuildEarnCoins(canvas);
+    game.questNotificationPopup = BuildQuestion(canvas);
+    game.rewardedPopup = BuildRewarded(canvas);
+    game.notificationPopup = BuildNotification(canvas);
+}
+
+}  // namespace wk

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace wk {
+
+class Node;
+class TransitionUI;
+
+TransitionUI* BuildTransition(Node& canvas);
+
+}  // namespace wk
