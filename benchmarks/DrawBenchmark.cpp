@@ -123,7 +123,7 @@ private:
 
     TexturePtr Upload(const Raster& raster) {
         TexturePtr texture = MakeTexture(renderer_.get(), SDL_TEXTUREACCESS_STATIC, raster.width, raster.height);
-        SDL_UpdateTexture(texture.get(), nullptr, raster.pixels.data(), raster.width * 4);
+        raster.Upload(texture.get(), {});
         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         return texture;
     }

@@ -35,18 +35,14 @@ Raster ReadPictureFile(const std::filesystem::path& path, int level) {
     Read(file, std::span(&header, 1));
     require(file && header.runCount <= std::filesystem::file_size(path));
 
-    std::vector<std::uint32_t> colors(header.runCount);
-    std::vector<std::uint8_t> lengths(header.runCount);
-    file.seekg(header.offset);
-    Read(file, std::span(colors));
-    Read(file, std::span(lengths));
-    const std::size_t pixelCount = std::size_t{header.width} * header.height;
-    require(file && std::accumulate(lengths.begin(), lengths.end(), std::size_t{0}) == pixelCount);
-
     Raster raster{static_cast<int>(header.width), static_cast<int>(header.height),
-                  std::vector<std::uint32_t>(pixelCount), header.covers};
-    std::uint32_t* next = raster.pixels.data();
-    for (std::size_t run = 0; run < colors.size(); ++run) next = std::fill_n(next, lengths[run], colors[run]);
+                  std::vector<std::uint32_t>(header.runCount), header.covers,
+                  std::vector<std::uint8_t>(header.runCount)};
+    file.seekg(header.offset);
+    Read(file, std::span(raster.pixels));
+    Read(file, std::span(raster.runLengths));
+    const std::size_t pixelCount = std::accumulate(raster.runLengths.begin(), raster.runLengths.end(), std::size_t{0});
+    require(file && pixelCount == std::size_t{header.width} * header.height);
     return raster;
 }
 

@@ -21,6 +21,28 @@ std::uint32_t Average(const Bitmap& bitmap, int left, int top, int step) {
 
 }  // namespace
 
+void Raster::Upload(SDL_Texture* texture, SDL_Point corner) const {
+    const auto write = [&](int top, int rows, const std::uint32_t* from) {
+        const SDL_Rect area{corner.x, corner.y + top, width, rows};
+        SDL_UpdateTexture(texture, &area, from, width * 4);
+    };
+    if (runLengths.empty()) return write(0, height, pixels.data());
+
+    // A band at a time: touching fresh memory for a whole background would cost more than unpacking it.
+    constexpr int kBandRows = 64;
+    constexpr int kLongestRun = 255;
+    std::vector<std::uint32_t> band(static_cast<std::size_t>(width) * std::min(height, kBandRows) + kLongestRun);
+    std::uint32_t* next = band.data();
+    std::size_t run = 0;
+    for (int top = 0; top < height; top += kBandRows) {
+        const int rows = std::min(kBandRows, height - top);
+        std::uint32_t* const end = band.data() + static_cast<std::ptrdiff_t>(rows) * width;
+        for (; next < end; ++run) next = std::fill_n(next, runLengths[run], pixels[run]);
+        write(top, rows, band.data());
+        next = std::copy(end, next, band.data());
+    }
+}
+
 Raster Shrink(const Bitmap& bitmap, int step) {
     step = std::min({step, bitmap.width, bitmap.height});
     const int columns = bitmap.width / step;

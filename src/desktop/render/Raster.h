@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +21,11 @@ struct Raster {
     std::vector<std::uint32_t> pixels;
     /// What the pixels inside the frame cover, in the units of whoever asked for them, y up.
     Rect covers;
+    /// When not empty, how many times each of `pixels` is repeated.
+    std::vector<std::uint8_t> runLengths;
+
+    /// Writes it into the texture with its top left at `corner`.
+    void Upload(SDL_Texture* texture, SDL_Point corner) const;
 };
 
 /// The bitmap at one pixel for each `step` x `step` of its own, covering the unit square.

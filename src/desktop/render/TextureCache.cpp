@@ -5,11 +5,13 @@
 namespace wk {
 namespace {
 
-constexpr int kAtlasSide = 1024;
+/// Not a power of two, for which a software driver would stop to compile shaders of their own.
+constexpr int kAtlasSide = 1000;
 constexpr int kLargestInAtlas = 200;
 constexpr int kShelfStep = 8;
 constexpr std::size_t kMostAtlases = 6;
 constexpr std::size_t kSinglesBudgetBytes = std::size_t{32} << 20;
+constexpr int kFewestPixelsToReuse = 500'000;
 constexpr int kIdleFrames = 1200;
 
 }  // namespace
@@ -29,7 +31,7 @@ void TextureCache::BeginFrame() {
 const TextureCache::Entry& TextureCache::Add(const TextureKey& key, const Raster& raster) {
     const auto [sheet, corner] = FindPlace(raster.width, raster.height);
     const SDL_Rect area{corner.x, corner.y, raster.width, raster.height};
-    SDL_UpdateTexture(sheet->texture.get(), &area, raster.pixels.data(), raster.width * 4);
+    raster.Upload(sheet->texture.get(), corner);
 
     const Vec2 texel{1.0f / static_cast<float>(sheet->size.x), 1.0f / static_cast<float>(sheet->size.y)};
     const Vec2 bottomLeft{area.x + Raster::kFrame, area.y + area.h - Raster::kFrame};
@@ -39,12 +41,22 @@ const TextureCache::Entry& TextureCache::Add(const TextureKey& key, const Raster
 }
 
 TextureCache::Place TextureCache::FindPlace(int width, int height) {
-    if (std::max(width, height) > kLargestInAtlas) return {&AddSheet(singles_, width, height)};
+    if (std::max(width, height) > kLargestInAtlas) return {&FindSingle(width, height)};
     if (!atlases_.empty()) {
         if (const auto corner = Shelve(atlases_.back(), width, height)) return {&atlases_.back(), *corner};
     }
     Sheet& atlas = AddSheet(atlases_, kAtlasSide, kAtlasSide);
     return {&atlas, Shelve(atlas, width, height).value()};
+}
+
+TextureCache::Sheet& TextureCache::FindSingle(int width, int height) {
+    // Backgrounds are all of one size, and filling a texture again is several times faster than making one.
+    const auto spare = std::ranges::find_if(singles_, [&](const Sheet& sheet) {
+        return sheet.size.x == width && sheet.size.y == height && sheet.lastUsed < frame_ - 1;
+    });
+    if (width * height < kFewestPixelsToReuse || spare == singles_.end()) return AddSheet(singles_, width, height);
+    Forget(*spare);
+    return *spare;
 }
 
 std::optional<SDL_Point> TextureCache::Shelve(Sheet& atlas, int width, int height) {
@@ -69,8 +81,12 @@ TextureCache::Sheet& TextureCache::AddSheet(std::list<Sheet>& sheets, int width,
 }
 
 void TextureCache::Drop(std::list<Sheet>& sheets, std::list<Sheet>::iterator sheet) {
-    std::erase_if(entries_, [&](const auto& item) { return item.second.sheet == &*sheet; });
+    Forget(*sheet);
     sheets.erase(sheet);
+}
+
+void TextureCache::Forget(const Sheet& sheet) {
+    std::erase_if(entries_, [&](const auto& item) { return item.second.sheet == &sheet; });
 }
 
 bool TextureCache::IsOverBudget() const {

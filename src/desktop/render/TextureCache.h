@@ -72,8 +72,10 @@ private:
 
     const Entry& Add(const TextureKey& key, const Raster& raster);
     Place FindPlace(int width, int height);
+    Sheet& FindSingle(int width, int height);
     Sheet& AddSheet(std::list<Sheet>& sheets, int width, int height);
     void Drop(std::list<Sheet>& sheets, std::list<Sheet>::iterator sheet);
+    void Forget(const Sheet& sheet);
     bool IsOverBudget() const;
 
     SDL_Renderer* renderer_;
