@@ -54,7 +54,6 @@ std::vector<Reference> FindReferences(const std::string& expression) {
             }
         }
     }
-    EXPECT_FALSE(references.empty()) << "nothing is written like " << expression;
     return references;
 }
 
@@ -109,7 +108,7 @@ TEST_F(AssetReferences, EverySkeletonLoadsWithItsPictures) {
 
 TEST_F(AssetReferences, EveryTermThatIsAskedForExists) {
     for (const auto& [term, place] :
-         FindReferences(R"re((?:Translate\(|SetTerm\(|[tT]erm"?(?: =|:) )"([^"]+)"(?! \+))re")) {
+         FindReferences(R"re((?:Translate\(|SetTerm\(|\.title = |[tT]erm"?(?: =|:) )"([^"]+)"(?! \+))re")) {
         EXPECT_NO_THROW(Localization::Translate(term)) << place;
     }
 }

@@ -99,12 +99,12 @@ TEST_F(SdlPainterTest, PicturesComeBackAfterTheirTexturesWereGivenUp) {
 }
 
 TEST_F(SdlPainterTest, SyllablesThatTheKoreanFontLeavesBlankComeFromAnother) {
-    EXPECT_FALSE(FontFace(Assets::Folder() / "fonts/korean.font").HasInk(U'뷁'));
+    EXPECT_FALSE(FontFace(Assets::Folder() / "fonts/korean.font").HasInk(U'똠'));
     host.painter.BeginFrame(Camera::Main().View());
-    host.painter.DrawGlyph({.character = U'뷁', .size = 2}, {}, Color::Hex(kRed));
+    host.painter.DrawGlyph({.character = U'똠', .size = 2}, {}, Color::Hex(kRed));
     host.painter.EndFrame();
     EXPECT_GT(std::ranges::count(host.painter.Capture().pixels, 0), 200) << "pure red has two empty channels";
-    EXPECT_TRUE(host.painter.Fonts().CanDraw(Font::Title, U'뷁'));
+    EXPECT_TRUE(host.painter.Fonts().CanDraw(Font::Title, U'똠'));
     EXPECT_FALSE(host.painter.Fonts().CanDraw(Font::Body, U'\U0001F9FF'));
 }
 
