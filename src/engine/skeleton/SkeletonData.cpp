@@ -184,7 +184,10 @@ private:
         return index;
     }
 
-    static Vec2 SwingEnd(const Json& json) { return json.IsNumber() ? Vec2{json.Float(), 0} : json.Vector(); }
+    static Vec2 SwingEnd(const Json& json) {
+        if (json.IsNumber()) return {json.Float(), 0};
+        return json.Items().size() == 1 ? SwingEnd(Item(json, 0)) : json.Vector();
+    }
 
     static const Json& Item(const Json& list, std::size_t index) {
         if (index >= list.Items().size()) throw JsonError(list.Dump() + " is too short");
