@@ -5,6 +5,8 @@ namespace {
 
 constexpr char32_t kNoBreakSpace = 0xa0;
 constexpr char32_t kUnknown = U'?';
+/// The Korean face is drawn small for its size, and its dense syllables need the room.
+constexpr float kKoreanMagnification = 1.12f;
 constexpr std::uint8_t kFull = 255;
 
 Coverage Padded(const Coverage& glyph, int margin) {
@@ -66,6 +68,7 @@ float FontLibrary::Kerning(Font font, char32_t first, char32_t second) {
 
 Raster FontLibrary::Render(Font font, char32_t character, int pixelSize, float spread) {
     const Choice& choice = Choose(font, character);
+    spread /= choice.magnification;
     // One clear pixel inside the frame keeps the edges soft.
     const int margin = static_cast<int>(std::ceil(spread)) + 1 + Raster::kFrame;
     Coverage glyph = Padded(choice.face->Render(choice.character, pixelSize), margin);
@@ -73,7 +76,7 @@ Raster FontLibrary::Render(Font font, char32_t character, int pixelSize, float s
 
     const Vec2 bottomLeft{glyph.left + Raster::kFrame, glyph.top - glyph.height + Raster::kFrame};
     const Vec2 topRight{glyph.left + glyph.width - Raster::kFrame, glyph.top - Raster::kFrame};
-    const auto em = static_cast<float>(pixelSize);
+    const float em = static_cast<float>(pixelSize) / choice.magnification;
     Raster raster{glyph.width, glyph.height, {}, {bottomLeft / em, topRight / em}};
     raster.pixels.reserve(glyph.values.size());
     for (const std::uint8_t value : glyph.values) raster.pixels.push_back(value * 0x01010101u);
@@ -85,7 +88,8 @@ const FontLibrary::Choice& FontLibrary::Choose(Font font, char32_t character) {
     if (choice.face) return choice;
     choice.character = FindFace(font, character) ? character : kUnknown;
     choice.face = FindFace(font, choice.character);
-    choice.advance = choice.face->Advance(choice.character);
+    choice.magnification = choice.face == &korean_ ? kKoreanMagnification : 1;
+    choice.advance = choice.face->Advance(choice.character) * choice.magnification;
     return choice;
 }
 

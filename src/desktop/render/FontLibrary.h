@@ -28,6 +28,7 @@ private:
         FontFace* face = nullptr;
         char32_t character = 0;
         float advance = 0;
+        float magnification = 1;
     };
 
     const Choice& Choose(Font font, char32_t character);

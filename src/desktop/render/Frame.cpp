@@ -39,8 +39,6 @@ SDL_Rect Rounded(const Rect& r) {
 
 }  // namespace
 
-SDL_Rect Letterbox(SDL_Point room, float aspect) { return Rounded(FitInside({aspect, 1}, {{}, {room.x, room.y}})); }
-
 void Frame::Begin(const Rect& view) {
     SDL_Point size{};
     SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
@@ -49,7 +47,7 @@ void Frame::Begin(const Rect& view) {
         maskLayer_.reset();
         outputSize_ = size;
     }
-    clip_ = viewport_ = Letterbox(size, view.Size().x / view.Size().y);
+    clip_ = viewport_ = Rounded(FitInside(view.Size(), {{}, {size.x, size.y}}));
     const Rect pixels = ToRect(viewport_);
     toPixels_ = Stretching(view, {pixels.At({0, 1}), pixels.At({1, 0})});
     queue_.Clear();

@@ -10,9 +10,6 @@
 
 namespace wk {
 
-/// The pixels that a picture of this width over height takes in the middle of `room`.
-SDL_Rect Letterbox(SDL_Point room, float aspect);
-
 /// How a shape is filled. Without a region it is the plain colour.
 struct Paint {
     const TextureRegion* region = nullptr;
