@@ -8,6 +8,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/screen/UIBase.h"
 #include "playtest/Script.h"
 
 namespace wk::Sight {
@@ -46,7 +47,8 @@ bool IsNamedAfterClass(const Node& node) {
 
 bool IsScreen(const Node& node) {
     if (!IsNamedAfterClass(node)) return false;
-    return node.name.ends_with("UI") || node.name.find("Popup") != std::string::npos;
+    const bool isKitView = node.sorting && node.sorting->layer == SortingLayer::System;
+    return node.Get<UIBase>() || node.name.ends_with("UI") || node.name.ends_with("Popup") || isKitView;
 }
 
 std::vector<Vec2> CandidatePoints(const Node& node) {
