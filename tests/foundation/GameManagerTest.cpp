@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+#include <limits>
+
+#include "engine/gfx/DrawList.h"
+#include "foundation/Shortcuts.h"
+#include "foundation/popups/QuestNotificationPopup.h"
+#include "foundation/popups/RewardedPopup.h"
+#include "foundation/tutorial/TutorialManager.h"
+#include "support/GameApp.h"
+
+namespace wk {
+
+namespace {
+
+struct RunningGame : testing::Test, GameApp {
+    RunningGame() { Launch(); }
+
+    static int SoundsOf(const AudioClip& clip) {
+        const auto players = Audio().node().GetAllInChildren<AudioPlayer>();
+        return static_cast<int>(std::ranges::count_if(players, [&](auto* player) { return player->IsBusyWith(clip); }));
+    }
+};
+
+TEST_F(RunningGame, CoinCountsSettleInOrderAndExactly) {
+    Game().SetValueCoin(100'000'001);
+    Game().AddValueCoin(50, 1, false, [] { Game().AddValueCoin(3); });
+    RunFor(0.5f);
+    EXPECT_EQ(Game().coinTotal, 100'000'001);
+    Game().AddValueCoin(20);
+    EXPECT_TRUE(Game().CheckCanReduceCoin(100'000'074));
+    EXPECT_FALSE(Game().CheckCanReduceCoin(100'000'075));
+
+    Game().AddValueCoin(std::numeric_limits<int>::max());
+    Relaunch();
+    EXPECT_EQ(Game().coinTotal, std::numeric_limits<int>::max());
+}
+
+TEST_F(RunningGame, TheCoinSoundDoesNotPileUpNorStaySilentAfterAStop) {
+    for (int gain = 0; gain < 3; ++gain) Game().AddValueCoin(1, 0.2f, true);
+    EXPECT_EQ(SoundsOf(Clips().getCoinAudioClip), 1);
+    Audio().Stop(TypeAudio::Sound);
+    PlayTap();
+    Game().AddValueCoin(1, 0.2f, true);
+    EXPECT_EQ(SoundsOf(Clips().getCoinAudioClip), 1);
+}
+
+TEST_F(RunningGame, EveryRewardIsPaidOnceThoughTheyShareThePopup) {
+    RewardCoins(1);
+    RunFor(1);
+    RewardCoins(10);
+    Game().rewardedPopup->getButton->onClick();
+    RewardCoins(100);
+    RunFor(1);
+    EXPECT_EQ(Game().coinTotal, 161);
+
+    RewardCoins(1000);
+    Game().rewardedPopup->getButton->onClick();
+    RunFor(1);
+    EXPECT_EQ(Game().coinTotal, 1161);
+}
+
+TEST_F(RunningGame, AQuestionForgetsItsLastAnswer) {
+    QuestNotificationPopup& question = *Game().questNotificationPopup;
+    std::vector<bool> answers;
+    for (Button* button : {question.okButton, question.closeButton}) {
+        question.ShowWithCallback([&](bool isOk) { answers.push_back(isOk); });
+        RunFor(1);
+        button->onClick();
+        RunFor(1);
+    }
+    EXPECT_EQ(answers, (std::vector{true, false}));
+}
+
+TEST_F(RunningGame, TheFadeSwitchesUnderTheBlackAlsoWhilePaused) {
+    std::string steps;
+    DRUtility::SetPauseGame(TagTimeScaleSet::Gym);
+    FadeBlack([&] { steps += "switch "; }, [&] { steps += "end"; });
+    RunFor(0.18f);
+    EXPECT_EQ(steps, "");
+    RunFor(0.05f);
+    EXPECT_EQ(steps, "switch ");
+    RunFor(0.08f);
+    EXPECT_EQ(steps, "switch end");
+}
+
+TEST_F(RunningGame, TheHandPointsOnRealTimeAndLeavesWithItsTarget) {
+    TutorialManager& tutorial = *Game().tutorialManager;
+    Node& start = Scenes::Persistent().AddChild("start", {1, 1});
+    Node& target = Scenes::Persistent().AddChild("target", {-1, 1});
+    DRUtility::SetPauseGame(TagTimeScaleSet::GamePlayPvp);
+
+    tutorial.ShowDragObjectTo(start, target, false);
+    target.position = {0, -3};
+    RunFor(1.2f);
+    EXPECT_LT(Distance(tutorial.pointHand->WorldPosition(), {-1, 1}), 0.01f);
+
+    tutorial.ShowClickObjectTo(target, {0.3f, 0}, true);
+    EXPECT_LT(Distance(tutorial.pointHand->WorldPosition(), {0.3f, -3}), 0.01f);
+    EXPECT_EQ(HitTest({}), tutorial.ignoreTouchObject);
+    target.Destroy();
+    RunFor(3);
+    EXPECT_FALSE(tutorial.isShowing);
+    EXPECT_NE(HitTest({}), tutorial.ignoreTouchObject);
+}
+
+TEST_F(RunningGame, ALiftIsUndoneHoweverOftenItWasAdded) {
+    TutorialManager& tutorial = *Game().tutorialManager;
+    Node& control = Scenes::Persistent().AddChild();
+    control.sorting = Sorting{SortingLayer::Foreground, 7};
+    tutorial.RemoveComponentShowTut(control);
+    tutorial.AddComponentShowTut(control, true);
+    tutorial.AddComponentShowTut(control, true);
+    EXPECT_EQ(control.sorting->order, 101);
+    tutorial.RemoveComponentShowTut(control);
+    EXPECT_EQ(control.sorting->order, 7);
+}
+
+}  // namespace
+
+}  // namespace wk
