@@ -15,7 +15,9 @@
 #include "desktop/window/Window.h"
 #include "desktop/window/WindowInput.h"
 #include "engine/App.h"
+#include "engine/core/RunState.h"
 #include "engine/ui/Canvas.h"
+#include "platform/ServiceSuite.h"
 #include "scenes/Game.h"
 
 namespace wk {
@@ -56,6 +58,17 @@ public:
     }
 
     void Run() {
+        try {
+            RunUntilClosed();
+        } catch (const std::exception& error) {
+            Service<ServiceSuite>().ReportFatal(error.what());
+            files_.Drain();
+            throw;
+        }
+    }
+
+private:
+    void RunUntilClosed() {
         lastFrame_ = FrameClock::now();
         while (!isClosed_ && !signals_.TakeOne()) {
             if (app_.HasFocus()) {
@@ -68,7 +81,6 @@ public:
         SetFocus(false);
     }
 
-private:
     void RunFrame() {
         const auto start = FrameClock::now();
         app_.Tick(static_cast<float>(Duration(start - lastFrame_).count()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 namespace wk {
 
@@ -13,8 +14,9 @@ public:
 
     /// Answers in a later frame.
     virtual void CheckAndFixDependencies(std::function<void(Status)> done) = 0;
-    /// From now on an uncaught exception is reported as fatal.
     virtual void EnableCrashReporting() = 0;
+    /// The host tells of an exception that nothing caught. It is reported only once reporting is on.
+    virtual void ReportFatal(std::string_view reason) = 0;
 };
 
 }  // namespace wk

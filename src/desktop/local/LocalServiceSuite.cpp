@@ -29,10 +29,16 @@ public:
         AnswerLater([this, done = std::move(done)] { done(status_); });
     }
 
-    void EnableCrashReporting() override { RunState<EventLog>().Record("crash", "enabled"); }
+    void EnableCrashReporting() override { reportsCrashes_ = true; }
+
+    void ReportFatal(std::string_view reason) override {
+        if (reportsCrashes_)
+            RunState<EventLog>().Record("crash", "fatal", Json::Object({{"reason", std::string(reason)}}));
+    }
 
 private:
     Status status_;
+    bool reportsCrashes_ = false;
 };
 
 class LocalAnalytics final : public AnalyticsKit {
