@@ -6,12 +6,14 @@
 #include "foundation/SceneNames.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/talking/MicrophoneScene.h"
 
 namespace wk {
 
 void InstallGame(const std::string& firstScene) {
     Scenes::Register(kLoadingScene, BuildLoadingScene);
     Scenes::Register(kGameScene, BuildGameScene);
+    Scenes::Register(kMicrophoneScene, BuildMicrophoneScene);
 
     const std::string first = firstScene.empty() ? kLoadingScene : firstScene;
     if (!Scenes::IsRegistered(first)) throw std::invalid_argument("there is no scene \"" + first + '"');

@@ -9,6 +9,7 @@
 #include "scenes/foundation/Overlays.h"
 #include "scenes/foundation/SharedPopups.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/talking/Talking.h"
 
 namespace wk {
 
@@ -40,6 +41,7 @@ void BuildGameScene(Node& root) {
     BuildOverlays(root, scene.game);
 
     // The modes, from back to front.
+    BuildTalking(scene);
 }
 
 }  // namespace wk

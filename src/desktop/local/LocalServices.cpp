@@ -1,6 +1,7 @@
 #include "desktop/local/LocalServices.h"
 
 #include "data/InformationProject.h"
+#include "desktop/local/LocalPermissions.h"
 #include "desktop/local/LocalServiceSuite.h"
 #include "engine/core/RunState.h"
 
@@ -10,6 +11,7 @@ void InstallLocalServices(App& /*app*/, const ServicesConfig& config) {
     Provide(std::make_shared<ServicesConfig>(config));
     Project().Apply(config.project);
     ProvideLocalServiceSuite(config);
+    Provide<Permissions>(std::make_shared<LocalPermissions>(config.permission));
 }
 
 }  // namespace wk

@@ -12,6 +12,7 @@ void ServicesConfig::Parse(const Json& json) {
         root.Choice("network", network, {"local", "real", "offline"});
         root.Value("systemLanguage", systemLanguage);
         root.Choice("consent", consent, {"ask", "accept", "decline"});
+        root.Choice("permission", permission, {"ask", "grant", "deny", "never"});
         root.Section("remote", [this](StrictObject& section) {
             section.Choice("status", remote.status, {"success", "failure", "pending", "unavailable"});
             section.Duration("delay", remote.delay);

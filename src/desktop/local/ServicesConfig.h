@@ -12,6 +12,7 @@ namespace wk {
 struct ServicesConfig {
     enum class Network { Local, Real, Offline };
     enum class Consent { Ask, Accept, Decline };
+    enum class Permission { Ask, Grant, Deny, Never };
 
     struct Remote {
         enum class Status { Success, Failure, Pending, Unavailable };
@@ -32,6 +33,7 @@ struct ServicesConfig {
     /// A code such as "vi". The window starts from the desktop's own language.
     std::string systemLanguage = "en";
     Consent consent = Consent::Ask;
+    Permission permission = Permission::Ask;
     Remote remote;
     Ads ads;
     /// Laid over the project configuration.

@@ -48,12 +48,13 @@ Tween Turn(Node& node, float seconds, std::function<float(float from)> turnFrom)
         [=, &node](float t) { node.rotation = *from + turnFrom(*from) * t; });
 }
 
-Tween Punch(Node& node, Vec2& field, Vec2 amount, float seconds, int vibrato) {
+template <class T>
+Tween Punch(Node& node, T& field, T amount, float seconds, int vibrato) {
     const float swings = std::max(1.0f, std::floor(static_cast<float>(vibrato) * seconds));
-    const auto rest = std::make_shared<Vec2>();
+    const auto rest = std::make_shared<T>();
     const auto begin = [=, &field] {
         *rest = field;
-        return Length(amount);
+        return Span(T{}, amount);
     };
     const auto apply = [=, &field](float t) {
         const float dying = std::min(1.0f, 2 * (1 - t));
@@ -141,6 +142,10 @@ Tween RotateBy(Node& node, float degrees, float seconds) {
 
 Tween PunchScale(Node& node, float amount, float seconds, int vibrato) {
     return Punch(node, node.scale, {amount, amount}, seconds, vibrato);
+}
+
+Tween PunchRotation(Node& node, float degrees, float seconds, int vibrato) {
+    return Punch(node, node.rotation, degrees, seconds, vibrato);
 }
 
 Tween PunchPosition(Node& node, Vec2 amount, float seconds, int vibrato) {

@@ -93,6 +93,7 @@ Tween Rotate(Node& node, float degrees, float seconds);
 Tween RotateBy(Node& node, float degrees, float seconds);
 /// Swings out by `amount` and back to where it began, `vibrato` times a second and at least once.
 Tween PunchScale(Node& node, float amount, float seconds, int vibrato = 10);
+Tween PunchRotation(Node& node, float degrees, float seconds, int vibrato = 10);
 Tween PunchPosition(Node& node, Vec2 amount, float seconds, int vibrato = 10);
 
 /// The opacity of the node and all below it.

@@ -1,18 +1,25 @@
 #include "foundation/popups/Surroundings.h"
 
 #include "foundation/GameManager.h"
+#include "talking/pet/AskWaitPlayTalkingPopup.h"
+#include "talking/pet/TalkingManager.h"
 
 namespace wk::Surroundings {
 
 bool IsHomeOpen() { return false; }
 
-bool IsPetWaitPopupOpen() { return false; }
+bool IsPetWaitPopupOpen() {
+    const TalkingManager* pet = TalkingManager::Find();
+    return pet && pet->askWaitPlayTalkingPopup->Opening();
+}
 
 bool IsDuelRunning() { return false; }
 
 void SetAlbumControl(bool /*isOn*/) {}
 
-void SetVoiceListener(bool /*isOn*/) {}
+void SetVoiceListener(bool isOn) {
+    if (TalkingManager* pet = TalkingManager::Find()) pet->UpStateMicroTalkingManager(isOn);
+}
 
 void SetBottomNativePanel(bool /*isShown*/) {}
 

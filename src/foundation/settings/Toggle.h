@@ -25,12 +25,11 @@ public:
 
     void SetState(bool isOn);
     void SetStateWithoutClick(bool isOn);
+    /// Sets and shows the state, and tells nobody.
+    void Apply(bool isOn);
 
 protected:
     void Awake() override;
-
-private:
-    void Apply(bool isOn);
 };
 
 }  // namespace wk

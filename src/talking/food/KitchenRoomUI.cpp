@@ -1,0 +1,163 @@
+#include "talking/food/KitchenRoomUI.h"
+
+#include "engine/input/EventTrigger.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/Shortcuts.h"
+#include "foundation/view/FingerController.h"
+#include "talking/food/KitchenTutorial.h"
+#include "talking/food/Pantry.h"
+#include "talking/pet/TalkingManager.h"
+#include "talking/rooms/TriggerToObject.h"
+#include "talking/shop/ShopTalkingUI.h"
+
+namespace wk {
+namespace {
+
+/// With nothing owned, the video drink comes first and the shop second.
+constexpr int kOfferCount = 2;
+constexpr int kShopOffer = 1;
+constexpr int kMonsterPosition = 1;
+/// The tutorial's two turns back lead from here to the made monster.
+constexpr int kTutorialPosition = kMonsterPosition + 2;
+
+TalkingManager& Pet() { return TalkingManager::Instance(); }
+FoodTalkingOwersData& Owned() { return Pet().foodTalkingOwersData; }
+const FoodTalkingInfor& VideoDrink() { return FoodTalkingData::Get().OfType(FoodTalkingType::Grimace); }
+bool IsMonster(const FoodTalkingOwer& entry) {
+    return entry.foodTalkingInfor.foodTalkingType == FoodTalkingType::NewMonster;
+}
+
+void DrinkEnergy() {
+    Pet().UpdateAllNumberStatus(FoodTalkingData::Get().OfType(FoodTalkingType::Energy));
+    // MISSION Game().dailyMissionPopup->AddDrinkMaxEnergy(1);
+}
+
+}  // namespace
+
+void KitchenRoomUI::OnEnable() {
+    Pantry::Stock(Owned());
+    Pantry::CountMonsters(Owned());
+    if (!Pantry::MonsterQueue().empty())
+        indexFoodOwer = KitchenTutorial::IsBegun() ? kMonsterPosition : kTutorialPosition;
+    UpdateData();
+    tutorial->Begin();
+}
+
+void KitchenRoomUI::Start() {
+    nextButton->onClick.Add(this, [this] { Turn(1); });
+    prevButton->onClick.Add(this, [this] {
+        Turn(-1);
+        tutorial->OnPreviousTapped();
+    });
+    OnTap(foodShopButton, [] { AfterInterstitial([] { Pet().shopTalkingUI->Show(); }); });
+    OnTap(medicineEnergyButton, [] { WatchVideo(DataGame::fb_Position_Energy, DrinkEnergy); });
+    iconFoodEventTrigger->onDown.Add(this, [this](const Touch&) { Press(); });
+    iconFoodEventTrigger->onUp.Add(this, [this](const Touch& touch) { Release(touch.phase == TouchPhase::Canceled); });
+    iconFoodTriggerToObject->triggerEnterCallback.Add(this, [this](Node&) { SetOverMouth(true); });
+    iconFoodTriggerToObject->triggerExitCallback.Add(this, [this](Node&) { SetOverMouth(false); });
+}
+
+int KitchenRoomUI::CarouselSize() const {
+    return Owned().HasFood() ? static_cast<int>(Owned().foodTalkingOwers.size()) : kOfferCount;
+}
+
+FoodTalkingOwer* KitchenRoomUI::Current() const {
+    return Owned().HasFood() ? &Owned().foodTalkingOwers[std::min(indexFoodOwer, CarouselSize() - 1)] : nullptr;
+}
+
+bool KitchenRoomUI::IsOnShopOffer() const { return !Owned().HasFood() && indexFoodOwer == kShopOffer; }
+
+void KitchenRoomUI::Turn(int step) {
+    PlaySound(Clips().tapPlayAudioClip);
+    indexFoodOwer = (indexFoodOwer + step + CarouselSize()) % CarouselSize();
+    UpdateData();
+}
+
+void KitchenRoomUI::SetIndexFoodToFoodOwer() {
+    if (indexFoodOwer == 0 && Owned().HasFood()) indexFoodOwer = 1;
+}
+
+bool KitchenRoomUI::TurnToEdible() {
+    if (!Owned().HasFood()) return false;
+    for (int turns = 0; turns < CarouselSize() && Current()->count <= 0; ++turns)
+        indexFoodOwer = (indexFoodOwer + 1) % CarouselSize();
+    UpdateData();
+    return Current()->count > 0;
+}
+
+void KitchenRoomUI::UpdateData() {
+    indexFoodOwer = std::min(indexFoodOwer, CarouselSize() - 1);
+    if (const FoodTalkingOwer* entry = Current()) {
+        ShowEntry(*entry);
+    } else {
+        ShowOffer();
+    }
+}
+
+void KitchenRoomUI::ShowOffer() {
+    ShowEntry({VideoDrink(), 0});
+    if (!IsOnShopOffer()) return;
+    adsObject->SetActive(false);
+    iconFoodImage->picture = shopIcon;
+    nameFoodText->SetTerm("Food_Shop");
+}
+
+void KitchenRoomUI::ShowEntry(const FoodTalkingOwer& entry) {
+    adsObject->SetActive(entry.count <= 0);
+    countFoodText->node().Parent()->SetActive(entry.count > 0);
+    countFoodText->SetText(std::to_string(entry.count));
+    nameFoodText->SetTerm(entry.foodTalkingInfor.Term());
+    iconFoodImage->picture = IsMonster(entry) ? nullptr : entry.foodTalkingInfor.iconSprite;
+    monsterFoodObject->SetActive(IsMonster(entry));
+}
+
+void KitchenRoomUI::Press() {
+    Pet().UpStateMicroTalkingManager(false);
+    const FoodTalkingOwer* entry = Current();
+    if (entry && entry->count > 0) {
+        isDragging_ = true;
+        iconFoodTriggerToObject->node().SetActive(true);
+        FingerController::Instance().fingerUpdatecallback.Add(
+            this, [this](Vec2 finger) { iconFoodImage->node().SetWorldPosition(finger); });
+    } else if (IsOnShopOffer()) {
+        Pet().shopTalkingUI->Show();
+    } else {
+        WatchVideo(DataGame::fb_Position_Grimace, [] { Pet().EatFood(VideoDrink()); });
+    }
+}
+
+void KitchenRoomUI::SetOverMouth(bool isOver) {
+    isPrepareEat = isOver;
+    if (isOver) {
+        Pet().SetStatePrepareEat();
+    } else {
+        Pet().SetStateIdle();
+    }
+}
+
+void KitchenRoomUI::Release(bool isCanceled) {
+    // A press that opened the shop leaves the listener to the shop.
+    if (!Pet().shopTalkingUI->Opening()) Pet().UpStateMicroTalkingManager(true);
+    if (!std::exchange(isDragging_, false)) return;
+    FingerController::Instance().fingerUpdatecallback.Remove(this);
+    iconFoodTriggerToObject->node().SetActive(false);
+    iconFoodImage->node().position = {};
+
+    FoodTalkingOwer& entry = *Current();
+    if (!std::exchange(isPrepareEat, false) || isCanceled) return;
+    LogEvent(DataGame::fbUSE_NAME_FOOD_X, entry.foodTalkingInfor.name);
+    Pet().EatFood(entry.foodTalkingInfor);
+    ReduceFood(entry);
+}
+
+void KitchenRoomUI::ReduceFood(FoodTalkingOwer& entry) {
+    entry.count = std::max(0, entry.count - 1);
+    std::vector<MonsterRef>& queue = Pantry::MonsterQueue();
+    if (IsMonster(entry) && !queue.empty()) queue.erase(queue.begin());
+    if (entry.count == 0 && entry.foodTalkingInfor.foodTalkingType != FoodTalkingType::Grimace) Owned().Remove(entry);
+    UpdateData();
+}
+
+}  // namespace wk

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace wk {
+
+class Button;
+class CharacterManager;
+class EventTrigger;
+class Image;
+class KitchenTutorial;
+class Text;
+class TriggerToObject;
+struct FoodTalkingOwer;
+struct Picture;
+
+/// The kitchen: a carousel of the owned food, from which the player drags to the pet's mouth.
+/// With nothing owned it offers the video drink and the shop instead.
+class KitchenRoomUI : public Component {
+public:
+    Button* foodShopButton = nullptr;
+    Button* medicineEnergyButton = nullptr;
+    Button* prevButton = nullptr;
+    Button* nextButton = nullptr;
+    Image* iconFoodImage = nullptr;
+    EventTrigger* iconFoodEventTrigger = nullptr;
+    /// Its parent shows only while there is some.
+    Text* countFoodText = nullptr;
+    Text* nameFoodText = nullptr;
+    Node* adsObject = nullptr;
+    /// On only while dragging; its target is the mouth.
+    TriggerToObject* iconFoodTriggerToObject = nullptr;
+    const Picture* shopIcon = nullptr;
+    /// Holds `monsterFoodCM`, which stands in for the icon of a made monster.
+    Node* monsterFoodObject = nullptr;
+    CharacterManager* monsterFoodCM = nullptr;
+    KitchenTutorial* tutorial = nullptr;
+
+    int indexFoodOwer = 0;
+
+    /// Redraws the carousel.
+    void UpdateData();
+    /// Moves on from the first position, the video drink's, when food is owned.
+    void SetIndexFoodToFoodOwer();
+    /// Stays on, or turns to, something that can be dragged. False when there is nothing.
+    bool TurnToEdible();
+    /// Takes one. The entry is gone afterwards if that was its last.
+    void ReduceFood(FoodTalkingOwer& entry);
+
+protected:
+    void OnEnable() override;
+    void Start() override;
+
+private:
+    int CarouselSize() const;
+    /// Null while nothing is owned.
+    FoodTalkingOwer* Current() const;
+    bool IsOnShopOffer() const;
+    void Turn(int step);
+    void ShowOffer();
+    void ShowEntry(const FoodTalkingOwer& entry);
+    void Press();
+    void Release(bool isCanceled);
+    void SetOverMouth(bool isOver);
+
+    bool isDragging_ = false;
+    /// The dragged food is over the mouth.
+    bool isPrepareEat = false;
+};
+
+}  // namespace wk

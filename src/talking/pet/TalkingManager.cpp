@@ -1,0 +1,100 @@
+#include "talking/pet/TalkingManager.h"
+
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/store/Preferences.h"
+#include "foundation/Shortcuts.h"
+#include "foundation/popups/EarnCoinsPopup.h"
+#include "foundation/popups/NotificationPopup.h"
+#include "foundation/settings/Toggle.h"
+#include "foundation/widgets/SlotStateSkeleton.h"
+#include "talking/pet/AskWaitPlayTalkingPopup.h"
+#include "talking/rooms/BedRoomUI.h"
+#include "talking/screen/TalkingUI.h"
+#include "talking/shop/ShopTalkingUI.h"
+#include "talking/voice/MicroTalkingManager.h"
+
+namespace wk {
+
+void TalkingManager::InitData() {
+    UpdateMonsterMain(MonsterMainData::Get().WithId(Prefs().GetInt(DataGame::idMainMonsterPick_FBRemote)));
+    StartDecay();
+    UpdateData();
+    foodTalkingOwersData =
+        FoodTalkingOwersData::ReadFile(DataGame::pathFoodTalkingDataSave).value_or(FoodTalkingOwersData{});
+    for (FoodTalkingOwer& entry : foodTalkingOwersData.foodTalkingOwers)
+        FoodTalkingData::UpdateSpriteInfor(entry.foodTalkingInfor);
+}
+
+void TalkingManager::OnApplicationFocus(bool hasFocus) {
+    if (hasFocus) {
+        UpdateData();
+    } else {
+        FoodTalkingOwersData::WriteFile(foodTalkingOwersData);
+        isSetedDataAfterOutGame = false;
+    }
+}
+
+void TalkingManager::Enter(StatusTalking room) {
+    statusTalkingStartIn = room;
+    talkingUI->ShowWhenClosed();
+}
+
+void TalkingManager::Show() {
+    talkingEnviromentsObject->SetActive(true);
+    SetStateStartIn(statusTalkingStartIn);
+    timingModeTalking->SetActive(true);
+    // ADS-SHOW
+}
+
+void TalkingManager::Hide() {
+    talkingEnviromentsObject->SetActive(false);
+    FoodTalkingOwersData::WriteFile(foodTalkingOwersData);
+    TurnLightOn();
+    // ADS-HIDE
+}
+
+void TalkingManager::SetStateStartIn(StatusTalking room) {
+    statusTalking = room;
+    talkingUI->SelectStatus(room);
+}
+
+void TalkingManager::UpdateRoom(StatusTalking room) {
+    TurnLightOn();
+    statusTalking = room;
+    livingBGObject->SetActive(room == StatusTalking::Game);
+    kitchenBGObject->SetActive(room == StatusTalking::Food);
+    bathBGObject->SetActive(room == StatusTalking::Toilet);
+    bedBGObject->SetActive(room == StatusTalking::Sleep);
+
+    const Vec2 place = room == StatusTalking::Toilet  ? posYBathRoom
+                       : room == StatusTalking::Sleep ? posYBedRoom
+                                                      : posYOthersRoom;
+    skeletonAnimation->node().position = {place.x, place.y * Scaler()};
+
+    UpStateMicroTalkingManager(!isDontTalking());
+    if (!isDontTalking()) ResetHandleTalking();
+}
+
+void TalkingManager::UpdateMonsterMain(const MonsterMainInfor& monster) {
+    monsterMainInfor = monster;
+    monster.ApplyTo(*skeletonAnimation);
+    slotStateSkeleton->SetState(slotStateSkeleton->isOn);
+    if (node().IsShown()) SetStateIdle();
+}
+
+void TalkingManager::UpStateMicroTalkingManager(bool isOn) {
+    if (!IsOpen()) return;
+    SetStateIdle();
+    talkingUI->microTalkingManager->node().SetActive(isOn);
+}
+
+void TalkingManager::StateOnMicroTalkingManagerWithAudioAds() {
+    const bool isCovered = askWaitPlayTalkingPopup->Opening() || shopTalkingUI->Opening() ||
+                           Game().earnCoinsPopup->Opening() || Game().notificationPopup->Opening();
+    if (!isCovered && !isPlayingGame && !isPlayingItemGame && !isDontTalking()) UpStateMicroTalkingManager(true);
+}
+
+/// The bedroom answers by waking the pet.
+void TalkingManager::TurnLightOn() { talkingUI->bedRoomUI->toggleTurnShadowButton->SetStateWithoutClick(false); }
+
+}  // namespace wk

@@ -1,0 +1,39 @@
+#include "talking/shop/ControllEndhancedListFoodShop.h"
+
+#include "engine/core/Strings.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RecyclingList.h"
+#include "talking/shop/FoodShopRowCellView.h"
+
+namespace wk {
+
+void FoodShopCellView::SetData(std::span<const FoodTalkingInfor> items, int startingIndex) {
+    int index = startingIndex;
+    for (FoodShopRowCellView* slot : rowCellViews) {
+        slot->SetData(index < std::ssize(items) ? &items[index] : nullptr);
+        ++index;
+    }
+}
+
+void ControllEndhancedListFoodShop::LoadData() {
+    foodTalkingInfors = FoodTalkingData::Get().foodTalkingInforsSorting;
+    scroller->fillCell = [this](Node& cell, int row) { FillRow(cell, row); };
+    scroller->Reload(GetNumberOfCells());
+}
+
+int ControllEndhancedListFoodShop::GetNumberOfCells() const {
+    return (static_cast<int>(foodTalkingInfors.size()) + numberOfCellsPerRow - 1) / numberOfCellsPerRow;
+}
+
+void ControllEndhancedListFoodShop::JumpToCell(int row) {
+    constexpr float kSeconds = 0.15f;
+    scroller->ScrollTo(row, 0, kSeconds).SetEase(Ease::OutQuad);
+}
+
+void ControllEndhancedListFoodShop::FillRow(Node& cell, int row) const {
+    const int first = row * numberOfCellsPerRow;
+    cell.name = Format("Cell {0} to {1}", first, first + numberOfCellsPerRow - 1);
+    cell.Get<FoodShopCellView>()->SetData(foodTalkingInfors, first);
+}
+
+}  // namespace wk

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioSource.h"
+#include "support/PetApp.h"
+#include "talking/voice/AudioClipExtension.h"
+#include "talking/voice/MicroTalkingController.h"
+#include "talking/voice/MicroTalkingManager.h"
+
+namespace wk {
+namespace {
+
+struct VoiceTest : testing::Test, PetApp {
+    static constexpr int kRate = 8000;
+
+    VoiceTest() { SetFlag(DataGame::stateVoiceTalking); }
+
+    static MicroTalkingController& Voice() { return *Screen().microTalkingManager->microTalkingController; }
+    void Say(int seconds) { microphone.Say(std::vector<float>(seconds * kRate, 0.2f), kRate); }
+    void Listen() {
+        Visit(StatusTalking::Game);
+        Pass(1);
+    }
+};
+
+TEST(AudioClipExtension, TrimsWithinTheClip) {
+    using namespace AudioClipExtension;
+    using Samples = std::vector<float>;
+    const auto samples = [](const AudioClip& clip) { return Samples(clip.Samples().begin(), clip.Samples().end()); };
+    const AudioClip clip = AudioClip::FromSamples("clip", {0, 1, 0, 2, 0}, 1, 8000);
+    EXPECT_EQ(samples(TrimFromTo(clip, -3, 1)), (Samples{0, 1}));
+    EXPECT_EQ(samples(TrimFromTo(clip, 3, 99)), (Samples{2, 0}));
+    EXPECT_EQ(samples(TrimSilence(clip, TypeTrim::Start)), (Samples{1, 0, 2, 0}));
+    EXPECT_EQ(samples(TrimSilence(clip, TypeTrim::All)), (Samples{1, 0, 2}));
+    EXPECT_EQ(samples(TrimSilence(TrimFromTo(clip, 4, kToTheEnd), TypeTrim::All)), Samples{0});
+}
+
+TEST_F(VoiceTest, HearsAfterALongSilenceAndCutsAnEndlessSpeech) {
+    Listen();
+    Pass(58);
+    Say(50);
+    Pass(31);
+    EXPECT_EQ(Animation(), "Lang_Nghe");
+    Pass(2);
+    EXPECT_EQ(Animation(), "Noi");
+    EXPECT_NEAR(Voice().audioSource->clip.Length(), 32, 0.2);
+    EXPECT_FALSE(microphone.IsCapturing());
+}
+
+TEST_F(VoiceTest, AGameSoundDropsTheTake) {
+    Listen();
+    Say(1);
+    Pass(1);
+    PlaySound(Clips().cryingAudioClip);
+    Pass(0.2f);
+    EXPECT_FALSE(microphone.IsCapturing());
+    Pass(5);
+    EXPECT_TRUE(microphone.IsCapturing());
+    EXPECT_FALSE(Voice().audioSource->clip);
+}
+
+TEST_F(VoiceTest, ARefusalEndsItsStepAndLeavesOneLoop) {
+    Listen();
+    Pet().isPlayingGame = true;
+    Say(2);
+    Pass(1.5f);
+    EXPECT_FALSE(Voice().isRecording);
+    Pass(2);
+
+    Pet().isPlayingGame = false;
+    Say(1);
+    Pass(1);
+    Pet().isPlayingGame = true;
+    Pass(3);
+    EXPECT_FALSE(Voice().isTalking || Voice().audioSource->clip);
+
+    // A second loop would be refused the talking, and would cut the first one's playback.
+    Pet().isPlayingGame = false;
+    Say(2);
+    Pass(4);
+    EXPECT_EQ(Animation(), "Noi");
+}
+
+TEST_F(VoiceTest, TheMicrophoneIsOpenOnlyWhileListening) {
+    Listen();
+    const std::pair<Callback, Callback> pauses[] = {
+        {[] { Screen().SelectStatus(StatusTalking::Toilet); }, [] { Screen().SelectStatus(StatusTalking::Game); }},
+        {[this] { app->SetFocus(false); }, [this] { app->SetFocus(true); }},
+        {[] { Screen().Hide(); }, [] { Pet().Enter(StatusTalking::Game); }}};
+    for (const auto& [pause, resume] : pauses) {
+        pause();
+        Pass(0.4f);
+        EXPECT_FALSE(microphone.IsCapturing());
+        resume();
+        Pass(1);
+        EXPECT_TRUE(microphone.IsCapturing());
+    }
+}
+
+TEST_F(VoiceTest, NothingIsCapturedWhileTheSwitchIsHidden) {
+    services.remote.values.Set(DataGame::isShowMicroPhoneTalking_FBRemote, 0);
+    Listen();
+    EXPECT_FALSE(microphone.IsCapturing());
+}
+
+}  // namespace
+}  // namespace wk
