@@ -16,7 +16,7 @@ void BuildDish(KitchenRoomUI& kitchen, const TalkingManager& pet) {
     ui::Image(kitchen, "plate", "care/plate", {.at = {0, kPlateY}});
     kitchen.nameFoodText = ui::Caption(kitchen, "nameFoodText", "", {0, kPlateY - 90}, 380);
 
-    Node* dish = ui::Group(kitchen, "dish", {{0, kPlateY + 84}});
+    Node* dish = ui::Group(kitchen, "dish", {{0, kPlateY + 76}});
     kitchen.iconFoodImage = ui::Image(dish, "iconFoodImage", "", {.size = {240, 240}});
     kitchen.iconFoodImage->raycastTarget = true;
     Node& icon = kitchen.iconFoodImage->node();
@@ -44,7 +44,7 @@ void BuildKitchen(TalkingUI& screen, const TalkingManager& pet) {
                    {.at = {-110, -280}, .anchor = ui::kTopRight, .paint = ui::kGold, .icon = "food/Shop"});
     kitchen.medicineEnergyButton =
         ui::Button(kitchen, "medicineEnergyButton",
-                   {.at = {-110, -450}, .anchor = ui::kTopRight, .paint = ui::kViolet, .icon = "food/Energy"});
+                   {.at = {-110, -480}, .anchor = ui::kTopRight, .paint = ui::kViolet, .icon = "food/Energy"});
     ui::VideoTag(kitchen.medicineEnergyButton);
     kitchen.prevButton =
         ui::Button(kitchen, "prevButton", {.at = {-320, kPlateY + 20}, .paint = ui::kBlue, .icon = "ui/icon/left"});

@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kTabSpacing = 236;
 constexpr Vec2 kTabSize{190, 190};
-/// With its green channel it runs from red when empty to a warm yellow-green when full.
-constexpr Color kGaugeColor{0.86f, 1, 0.3f};
+/// With its green channel it runs from red when empty to yellow when full.
+constexpr Color kGaugeColor{1, 1, 0.25f};
 
 StatusElementUI* BuildTab(TalkingUI& screen, std::string name, StatusTalking room, std::string_view icon) {
     const float x = (static_cast<float>(room) - 1.5f) * kTabSpacing;
@@ -43,7 +43,7 @@ StatusElementUI* BuildTab(TalkingUI& screen, std::string name, StatusTalking roo
 
 void BuildAngerLine(TalkingUI& screen) {
     constexpr Vec2 kFaceSize{132, 132};
-    screen.feelingLine = ui::Group(screen, "feelingLine", {.at = {80, 420}, .anchor = ui::kLeft});
+    screen.feelingLine = ui::Group(screen, "feelingLine", {.at = {78, 440}, .anchor = ui::kLeft});
     ui::Image(screen.feelingLine, "tube", "care/anger_tube");
     screen.feelingLineImage = ui::Image(screen.feelingLine, "feelingLineImage", "care/anger_fill");
     screen.feelingLineImage->fillMethod = FillMethod::Vertical;

@@ -14,6 +14,8 @@
 namespace wk {
 namespace {
 
+constexpr float kPetScale = 0.93f;
+
 constexpr Vec2 Pixels(float x, float y) { return Vec2{x, y} / kPixelsPerUnit; }
 
 // Where foam can sit, in pixels from the bone that carries it.
@@ -79,14 +81,14 @@ void BuildFoam(TalkingManager& pet, std::string_view bone, std::span<const Vec2>
 
 void BuildPet(const GameScene& scene, Node& world, TalkingManager& pet) {
     Node& body = world.AddChild("Pet");
-    scene.game.scaleCameraWithScreen->objectsScalers.push_back({&body});
+    scene.game.scaleCameraWithScreen->objectsScalers.push_back({&body, {kPetScale, kPetScale}});
     pet.skeletonAnimation = &body.Add<SkeletonAnimation>("pet");
     pet.slotStateSkeleton = &body.Add<SlotStateSkeleton>();
     pet.slotStateSkeleton->skeletonAnimation = pet.skeletonAnimation;
     pet.slotStateSkeleton->slotsUpdateState = {"dirtHead", "dirtBody", "dirtFoot", "stink"};
-    pet.posYOthersRoom = Pixels(0, -400);
-    pet.posYBathRoom = Pixels(0, -430);
-    pet.posYBedRoom = Pixels(0, -370);
+    pet.posYOthersRoom = Pixels(0, -370);
+    pet.posYBathRoom = Pixels(0, -400);
+    pet.posYBedRoom = Pixels(0, -340);
 
     ui::Holder<BoxAttackMonsterMain>(body, {Pixels(0, 530), Pixels(560, 780)}).node().Add<HitArea>();
     pet.colliderMouth = ui::Group(body, "colliderMouth", {Pixels(0, 590), Pixels(300, 220)});
