@@ -9,6 +9,7 @@
 #include "scenes/foundation/Overlays.h"
 #include "scenes/foundation/SharedPopups.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/minigames/MiniGames.h"
 #include "scenes/talking/Talking.h"
 
 namespace wk {
@@ -42,6 +43,7 @@ void BuildGameScene(Node& root) {
 
     // The modes, from back to front.
     BuildTalking(scene);
+    BuildMiniGames(scene);
 }
 
 }  // namespace wk

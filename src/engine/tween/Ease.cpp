@@ -9,6 +9,8 @@ float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
 float Quad(float t) { return t * t; }
 float Cubic(float t) { return t * t * t; }
 
+float Quart(float t) { return t * t * t * t; }
+
 float Back(float t) {
     constexpr float kOvershoot = 1.70158f;
     return t * t * ((kOvershoot + 1) * t - kOvershoot);
@@ -46,6 +48,7 @@ float Evaluate(Ease ease, float t) {
         case Ease::InCubic: return Cubic(t);
         case Ease::OutCubic: return Out(Cubic, t);
         case Ease::InOutCubic: return InOut(Cubic, t);
+        case Ease::OutQuart: return Out(Quart, t);
         case Ease::InBack: return Back(t);
         case Ease::OutBack: return Out(Back, t);
         case Ease::InOutBack: return InOut(Back, t);

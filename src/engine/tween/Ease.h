@@ -13,6 +13,7 @@ enum class Ease {
     InCubic,
     OutCubic,
     InOutCubic,
+    OutQuart,
     InBack,
     OutBack,
     InOutBack,

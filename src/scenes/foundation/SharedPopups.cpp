@@ -29,24 +29,6 @@ NotificationPopup* BuildNotification(Node& canvas) {
     return &popup;
 }
 
-QuestNotificationPopup* BuildQuestion(Node& canvas) {
-    constexpr Vec2 kAnswerSize{350, 150};
-    auto& popup = ui::Popup<QuestNotificationPopup>(canvas, {.size = kMessageSize, .title = "Question"});
-    Node& panel = ui::PanelOf(popup);
-    popup.valueText = MessageText(panel);
-    popup.closeButton = ui::Button(panel, "closeButton",
-                                   {.at = {-195, kButtonRow},
-                                    .size = kAnswerSize,
-                                    .anchor = ui::kBottom,
-                                    .paint = ui::kRed,
-                                    .icon = "ui/icon/close",
-                                    .term = "No"});
-    popup.okButton = ui::Button(
-        panel, "okButton",
-        {.at = {195, kButtonRow}, .size = kAnswerSize, .anchor = ui::kBottom, .icon = "ui/icon/tick", .term = "Yes"});
-    return &popup;
-}
-
 void ShowPrize(Node& panel, std::string_view picture, Vec2 at) {
     ui::Rays(panel, at, 560);
     ui::Pulse(ui::Image(panel, "prize", picture, {.at = at, .size = {256, 256}}));
@@ -80,6 +62,24 @@ EarnCoinsPopup* BuildEarnCoins(Node& canvas) {
 }
 
 }  // namespace
+
+QuestNotificationPopup* BuildQuestion(Node& canvas) {
+    constexpr Vec2 kAnswerSize{350, 150};
+    auto& popup = ui::Popup<QuestNotificationPopup>(canvas, {.size = kMessageSize, .title = "Question"});
+    Node& panel = ui::PanelOf(popup);
+    popup.valueText = MessageText(panel);
+    popup.closeButton = ui::Button(panel, "closeButton",
+                                   {.at = {-195, kButtonRow},
+                                    .size = kAnswerSize,
+                                    .anchor = ui::kBottom,
+                                    .paint = ui::kRed,
+                                    .icon = "ui/icon/close",
+                                    .term = "No"});
+    popup.okButton = ui::Button(
+        panel, "okButton",
+        {.at = {195, kButtonRow}, .size = kAnswerSize, .anchor = ui::kBottom, .icon = "ui/icon/tick", .term = "Yes"});
+    return &popup;
+}
 
 void BuildSharedPopups(Node& root, GameManager& game) {
     Node& canvas = Canvas::Make(root, "SharedPopups", {SortingLayer::UI, kSharedPopupsOrder}).node();

@@ -7,6 +7,7 @@
 #include "foundation/popups/NotificationPopup.h"
 #include "foundation/settings/Toggle.h"
 #include "foundation/widgets/SlotStateSkeleton.h"
+#include "talking/minigame/MiniGameInTalkingManager.h"
 #include "talking/pet/AskWaitPlayTalkingPopup.h"
 #include "talking/rooms/BedRoomUI.h"
 #include "talking/screen/TalkingUI.h"
@@ -90,7 +91,8 @@ void TalkingManager::UpStateMicroTalkingManager(bool isOn) {
 
 void TalkingManager::StateOnMicroTalkingManagerWithAudioAds() {
     const bool isCovered = askWaitPlayTalkingPopup->Opening() || shopTalkingUI->Opening() ||
-                           Game().earnCoinsPopup->Opening() || Game().notificationPopup->Opening();
+                           Game().earnCoinsPopup->Opening() || Game().notificationPopup->Opening() ||
+                           miniGameInTalkingManager->IsShowing();
     if (!isCovered && !isPlayingGame && !isPlayingItemGame && !isDontTalking()) UpStateMicroTalkingManager(true);
 }
 

@@ -3,6 +3,9 @@
 #include "engine/anim/Animator.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/settings/Toggle.h"
+#include "talking/gym/GymUI.h"
+#include "talking/minigame/ChooseMiniGameTalkingUI.h"
+#include "talking/minigame/MiniGameInTalkingManager.h"
 #include "talking/pet/TalkingManager.h"
 #include "talking/rooms/BallItemGameInTalking.h"
 #include "talking/screen/TalkingUI.h"
@@ -42,14 +45,14 @@ void GameRoomUI::Start() {
         AfterInterstitial([] {
             TalkingManager& pet = TalkingManager::Instance();
             pet.talkingUI->Hide();
-            // MINI pet.miniGameInTalkingManager->chooseMiniGameTalkingUI->ShowWhenClosed();
+            pet.miniGameInTalkingManager->chooseMiniGameTalkingUI->ShowWhenClosed();
         });
     });
     OnTap(gymButton, [] {
         AfterInterstitial([] {
             TalkingManager& pet = TalkingManager::Instance();
             pet.talkingUI->Hide();
-            // MINI pet.miniGameInTalkingManager->gymUI->ShowWhenClosed();
+            pet.miniGameInTalkingManager->gymUI->ShowWhenClosed();
             LogEvent(DataGame::fbCLICK_BATH);
         });
     });
@@ -77,10 +80,7 @@ void GameRoomUI::ShowBallRest(bool isShown) {
     bgNameItemGameCG->SetActive(isShown);
 }
 
-void GameRoomUI::UpdateFreeStageBadge() {
-    // MINI
-    // notiFreeStageObject->SetActive(TalkingManager::Instance().miniGameInTalkingManager->gymUI->CheckFreeStageGym());
-}
+void GameRoomUI::UpdateFreeStageBadge() { notiFreeStageObject->SetActive(GymUI::CheckFreeStageGym()); }
 
 Routine GameRoomUI::TakeTurnsWaving() {
     for (bool isGymsTurn = false;; isGymsTurn = !isGymsTurn) {

@@ -1,0 +1,83 @@
+#include "scenes/GameScene.h"
+#include "scenes/minigames/MiniGameWidgets.h"
+#include "scenes/minigames/MiniGames.h"
+#include "talking/gym/GymCompleteUI.h"
+#include "talking/gym/GymStageCompleteUI.h"
+#include "talking/minigame/MiniGameInTalkingManager.h"
+
+namespace wk {
+
+namespace {
+
+constexpr Vec2 kPanelSize{900, 940};
+/// High enough to leave the lower screen to the rectangular banner.
+constexpr Vec2 kPanelAt{0, 250};
+
+/// Pales a button while it takes no taps.
+class PaleWhileOff : public Component {
+protected:
+    void LateUpdate() override { node().alpha = node().Get<Button>()->interactable ? 1.0f : 0.5f; }
+};
+
+void BuildClaimButtons(GymClaimPopup& popup) {
+    constexpr Vec2 kSize{380, 150};
+    Node& panel = ui::PanelOf(popup);
+    popup.claimButton = ui::Button(panel, "claimButton", {.at = {-205, -335}, .size = kSize, .term = "Claim"});
+    popup.claimX2Button = ui::Button(
+        panel, "claimX2Button",
+        {.at = {205, -335}, .size = kSize, .paint = ui::kGold, .icon = "ui/icon/video", .text = "<sprite=0> x2"});
+    popup.claimButton->node().Add<PaleWhileOff>();
+    popup.claimX2Button->node().Add<PaleWhileOff>();
+}
+
+Text* BuildGain(Node& panel, std::string name, float x, std::string_view icon) {
+    Image* plate = ui::Pill(panel, "gain", {.at = {x, 190}, .size = {360, 320}, .color = ui::kSand});
+    ui::Rays(plate, {0, 55}, 280);
+    ui::Pulse(ui::Image(plate, "icon", icon, {.at = {0, 55}, .size = {160, 160}}));
+    return ui::Label(plate, std::move(name), {.at = {0, -95}, .size = {320, 100}, .fontSize = 84});
+}
+
+GymCompleteUI* BuildWorkoutResult(Node& popups) {
+    auto& popup = ui::Popup<GymCompleteUI>(popups, {.size = kPanelSize, .title = "GymResultTitle", .at = kPanelAt});
+    Node& panel = ui::PanelOf(popup);
+    popup.repsCountText = BuildGain(panel, "repsCountText", -200, "gym/icon/dumbbell");
+    popup.coinText = BuildGain(panel, "coinText", 200, "ui/icon/coins");
+
+    popup.processingEXPLevelImage = ui::Bar(panel, "processingEXPLevelImage", {{60, -150}, {640, 72}}, ui::kBlue);
+    Image* badge = ui::Card(panel, "level", {.at = {-290, -150}, .size = {190, 120}, .color = ui::kViolet.face});
+    ui::LabelOptions onBadge{.size = {160, 100}, .fontSize = 64, .style = ui::TextStyle::Outlined};
+    popup.levelNumberText = ui::Label(badge, "levelNumberText", onBadge);
+    onBadge.term = "GymMax";
+    popup.maxText = ui::Label(badge, "maxText", onBadge);
+    popup.levelUpText = ui::Label(
+        panel, "levelUpText",
+        {.at = {60, -45}, .size = {600, 110}, .term = "GymLevelUp", .fontSize = 72, .style = ui::TextStyle::Title});
+    ui::PopIn(popup.levelUpText);
+    ui::Ambience(popup.levelUpText, "confetti", {ui::ConfettiBurst()});
+    BuildClaimButtons(popup);
+    return &popup;
+}
+
+GymStageCompleteUI* BuildContestResult(Node& popups) {
+    auto& popup = ui::Popup<GymStageCompleteUI>(
+        popups, {.size = kPanelSize, .title = "ContestTitle", .paint = ui::kPink, .at = kPanelAt});
+    Node& panel = ui::PanelOf(popup);
+    ui::Rays(panel, {0, 210}, 460);
+    ui::Pulse(ui::Image(panel, "trophy", "ui/icon/trophy", {.at = {0, 210}, .size = {256, 256}}));
+    ui::Pill(panel, "values", {.at = {0, -80}, .size = {760, 250}, .color = ui::kSand});
+    ui::Label(panel, "scoreTitle", {.at = {-180, -15}, .size = {320, 70}, .term = "Score"});
+    popup.scoreText = ui::Label(panel, "scoreText", {.at = {-180, -115}, .size = {320, 120}, .fontSize = 96});
+    ui::Label(panel, "coinTitle", {.at = {180, -15}, .size = {320, 70}, .term = "YouEarned"});
+    popup.coinText = ui::Label(panel, "coinText", {.at = {180, -115}, .size = {320, 120}, .fontSize = 96});
+    BuildClaimButtons(popup);
+    return &popup;
+}
+
+}  // namespace
+
+void BuildGymResults(const GameScene& scene, MiniGameInTalkingManager& games) {
+    games.gymCompleteUI = BuildWorkoutResult(scene.popups);
+    games.gymStageCompleteUI = BuildContestResult(scene.popups);
+}
+
+}  // namespace wk

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/MonsterMainData.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "scenes/kit/Kit.h"
+
+namespace wk {
+
+namespace ui {
+
+/// A place for a main monster, with its feet at `at`. The rules say which one it is.
+SkeletonAnimation* MainMonster(Of parent, std::string name, Vec2 at, float scale);
+/// That main monster, looping an animation.
+SkeletonAnimation* MainMonster(Of parent, std::string name, Vec2 at, float scale, MainMonsterName monster,
+                               std::string_view animation);
+
+/// The way out, in the top right corner.
+wk::Button* CornerButton(Of screen, std::string name, Paint paint, std::string icon);
+
+/// A dark pill with an icon on its left end. Returns the label for its value.
+Text* IconCounter(Of parent, std::string name, std::string_view icon, const Place& place);
+
+/// A tapping hand beside a word of advice, switched off.
+Node* HandHint(Of parent, std::string term, const Place& place);
+
+}  // namespace ui
+
+}  // namespace wk

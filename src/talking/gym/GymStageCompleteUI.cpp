@@ -1,0 +1,26 @@
+#include "talking/gym/GymStageCompleteUI.h"
+
+#include "engine/ui/Text.h"
+#include "foundation/Shortcuts.h"
+#include "talking/gym/GymUI.h"
+#include "talking/minigame/MiniGameInTalkingManager.h"
+
+namespace wk {
+
+GymStageCompleteUI::GymStageCompleteUI() : GymClaimPopup(DataGame::fb_Position_ClaimX2CompleteStageGym) {}
+
+void GymStageCompleteUI::ShowWithData(int score, int coin) {
+    coin_ = coin;
+    SetClaimable(true);
+    Show();
+    PlaySound(Clips().practiceCompleteAudioClip);
+    scoreText->SetText(std::to_string(score));
+    coinText->SetText(Format("{0} <sprite=0>", coin));
+}
+
+void GymStageCompleteUI::Hide() {
+    UIBase::Hide();
+    MiniGames().gymUI->Show();
+}
+
+}  // namespace wk
