@@ -95,6 +95,7 @@ TEST_F(HitMouse, ADodgerOnAnOuterLaneHopsInwardsOnce) {
 }
 
 TEST_F(HitMouse, TheResultPaysOnceHoweverItsButtonsAreTapped) {
+    SetFlag(DataGame::addCoinFirstToInTalking);
     const int before = Game().coinTotal;
     game->AddCoin(7);
     for (int pass = 0; pass < 8; ++pass) game->MousePass();
