@@ -52,6 +52,7 @@ AudioClipData Parse(const Json& json) {
     ReadInto(data.cryingAudioClip, json["cryingAudioClip"]);
     ReadInto(data.danhMonsterAudioClip, json["danhMonsterAudioClip"]);
     ReadInto(data.eatChiliAudioClip, json["eatChiliAudioClip"]);
+    ReadInto(data.eatingAudioClip, json["eatingAudioClip"]);
     ReadInto(data.lampSwitchAudioClip, json["lampSwitchAudioClip"]);
     ReadInto(data.showerAudioClip, json["showerAudioClip"]);
     ReadInto(data.soapAudioClip, json["soapAudioClip"]);

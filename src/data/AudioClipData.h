@@ -55,6 +55,7 @@ struct AudioClipData {
     AudioClip cryingAudioClip;
     AudioClip danhMonsterAudioClip;
     AudioClip eatChiliAudioClip;
+    AudioClip eatingAudioClip;
     AudioClip lampSwitchAudioClip;
     AudioClip showerAudioClip;
     AudioClip soapAudioClip;

@@ -38,7 +38,7 @@ Mouthful MouthfulOf(FoodTalkingType type) {
         case FoodTalkingType::Toxic: return {PetAnimation::kDrinkToxic, gulp, 0.5f};
         case FoodTalkingType::Energy: return {PetAnimation::kDrinkEnergy, gulp, 0.5f};
         case FoodTalkingType::Sleep: return {PetAnimation::kDrinkSleep, gulp, 0.5f};
-        default: return {PetAnimation::kEat, AudioClip::Load("sfx/eating"), 0};
+        default: return {PetAnimation::kEat, Clips().eatingAudioClip, 0};
     }
 }
 
