@@ -33,6 +33,7 @@ ServicesConfig ReadServices(const std::filesystem::path& file) {
     ServicesConfig config;
     const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), SDL_free);
     if (locale && locale->language) config.systemLanguage = locale->language;
+    if (locale && locale->language && locale->country) config.region = locale->country;
     if (!file.empty()) config.Load(file);
     return config;
 }

@@ -2,14 +2,18 @@
 
 #include "data/InformationProject.h"
 #include "desktop/local/LocalPermissions.h"
+#include "desktop/local/LocalHttps.h"
 #include "desktop/local/LocalServiceSuite.h"
 #include "engine/core/RunState.h"
+#include "platform/DeviceRegion.h"
 
 namespace wk {
 
 void InstallLocalServices(App& /*app*/, const ServicesConfig& config) {
     Provide(std::make_shared<ServicesConfig>(config));
     Project().Apply(config.project);
+    Provide(std::make_shared<DeviceRegion>(DeviceRegion{config.region}));
+    ProvideHttps(config);
     ProvideLocalServiceSuite(config);
     Provide<Permissions>(std::make_shared<LocalPermissions>(config.permission));
 }

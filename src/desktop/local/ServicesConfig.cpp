@@ -11,6 +11,7 @@ void ServicesConfig::Parse(const Json& json) {
     StrictObject::Read(json, [this](StrictObject& root) {
         root.Choice("network", network, {"local", "real", "offline"});
         root.Value("systemLanguage", systemLanguage);
+        root.Value("region", region);
         root.Choice("consent", consent, {"ask", "accept", "decline"});
         root.Choice("permission", permission, {"ask", "grant", "deny", "never"});
         root.Section("remote", [this](StrictObject& section) {

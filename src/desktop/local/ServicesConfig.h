@@ -32,6 +32,8 @@ struct ServicesConfig {
     Network network = Network::Local;
     /// A code such as "vi". The window starts from the desktop's own language.
     std::string systemLanguage = "en";
+    /// Two capitals. The window starts from the desktop's own region.
+    std::string region = "US";
     Consent consent = Consent::Ask;
     Permission permission = Permission::Ask;
     Remote remote;
