@@ -27,6 +27,7 @@ inline constexpr char dateTimeOutGame[] = "dateTimeOutGame";
 inline constexpr char pushFBOpenFirst[] = "pushFBOpenFirst";
 
 // Preferences: home and the completion screen
+inline constexpr char countSaveToShowSmashButtonAnimStr[] = "countSaveToShowSmashButtonAnimStr";
 inline constexpr char indexBGComplete[] = "indexBGComplete";
 inline constexpr char isUnlockButtonAlbum[] = "isUnlockButtonAlbum";
 inline constexpr char isUnlockButtonSmash[] = "isUnlockButtonSmash";

@@ -1,6 +1,8 @@
 #include "foundation/GameManager.h"
 
 #include "data/InformationProject.h"
+#include "dressup/complete/CompleteUI.h"
+#include "dressup/editor/GameplayUI.h"
 #include "engine/input/Input.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/NotificationPopup.h"
@@ -23,6 +25,10 @@ void GameManager::Awake() {
     if (!Claim()) return;
     Input::SetMultiTouch(false);
     Vibration::SetRunVibration(Flag(DataGame::stateVibration, true));
+    allDataMonstersRemoteState.HandleDatasAllWithRemoteConfig(allSlotsInBodyData);
+    ownership.GenerateListSlotDataNotOwer(allDataMonstersRemoteState);
+    ownership.GenerateListSlotDataOwer(allDataMonstersRemoteState);
+    completeUI->InitStart();
     transitionUI->Prepare();
     GetSetTimeSave::SetTime(DataGame::timeShowInterAds_Between_StartGame_Inter);
     ApplyStoredLanguage();
@@ -48,6 +54,7 @@ void GameManager::GrantMarketingGifts() {
     Prefs().SetInt(DataGame::settedMKT, 1);
     for (const char* stock : {"Rocket_count", "Thor_count"}) Prefs().SetInt(stock, kMarketingBoosters);
     Prefs().Save();
+    UnlockAllItemsMix();
     notificationPopup->ShowWithTextCallback("Get Free Coins! - Ver MKT", [this] { AddValueCoin(kMarketingCoins); });
 }
 
@@ -56,12 +63,20 @@ void GameManager::AddTurnPlayed(int count) {
     DRUtility::SetIntSave(DataGame::turnPlay, turnPlay);
 }
 
-bool GameManager::IsUnlockTalking() const {
-    return turnPlay > Prefs().GetInt(DataGame::turnUnlockTalking_FBRemote, kTurnUnlockTalking);
+int GameManager::TurnUnlockTalking() {
+    return Prefs().GetInt(DataGame::turnUnlockTalking_FBRemote, kTurnUnlockTalking);
 }
 
 int GameManager::TurnGame() { return Prefs().GetInt(DataGame::turnGame); }
 
-void GameManager::SetStateUI(bool /*isState*/) {}
+void GameManager::UnlockAllItemsMix() {
+    ownership.UnlockAll();
+    if (gameplayUI->Opening()) gameplayUI->UpdateDataItemOfSlot();
+}
+
+void GameManager::SetStateUI(bool isState) {
+    gameplayUI->SetStateUI(isState);
+    completeUI->SetStateUI(isState);
+}
 
 }  // namespace wk

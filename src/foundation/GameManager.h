@@ -1,7 +1,8 @@
 #pragma once
 
-#include <vector>
-
+#include "data/AllSlotsInBodyData.h"
+#include "dressup/catalogue/AllDataMonstersRemoteState.h"
+#include "dressup/catalogue/PartOwnership.h"
 #include "engine/core/Callback.h"
 #include "engine/scene/Singleton.h"
 #include "engine/tween/Tween.h"
@@ -10,7 +11,6 @@ namespace wk {
 
 class AlbumManager;
 class AlbumUI;
-class AllDataMonstersRemoteState;
 class AudioPlayer;
 class AvatarUserPopup;
 class CharacterManager;
@@ -41,9 +41,6 @@ class SmashManager;
 class TransitionUI;
 class TutorialManager;
 
-struct AllSlotsInBodyData;
-struct SlotData;
-
 enum class PhaseGame { Home, Edit, Show, Album };
 
 /// The centre of the game scene: it knows the screens, and owns the phase, the coins and the turn counter.
@@ -60,7 +57,6 @@ public:
     AlbumManager* albumManager = nullptr;
     GiftManager* giftManager = nullptr;
     TutorialManager* tutorialManager = nullptr;
-    AllDataMonstersRemoteState* allDataMonstersRemoteState = nullptr;
     SmashManager* smashManager = nullptr;
     ScaleCameraWithScreen* scaleCameraWithScreen = nullptr;
     Node* timingPlayModeGlanvorObject = nullptr;
@@ -92,13 +88,9 @@ public:
     InforUserPopup* inforUserPopup = nullptr;
     AvatarUserPopup* avatarUserPopup = nullptr;
 
-    const AllSlotsInBodyData* allSlotsInBodyData = nullptr;
-    std::vector<const SlotData*> slotDatasAllItemNotOwer;
-    std::vector<const SlotData*> slotDatasHeadItemOwer;
-    std::vector<const SlotData*> slotDatasEyeItemOwer;
-    std::vector<const SlotData*> slotDatasMouthItemOwer;
-    std::vector<const SlotData*> slotDatasAccItemOwer;
-    std::vector<const SlotData*> slotDatasBodyItemOwer;
+    AllSlotsInBodyData allSlotsInBodyData;
+    AllDataMonstersRemoteState allDataMonstersRemoteState;
+    PartOwnership ownership;
 
     PhaseGame phaseGame = PhaseGame::Home;
     /// The settled balance: while coins are being counted, it is still the one from before.
@@ -121,10 +113,13 @@ public:
     void SetValueCoin(int total);
 
     void AddTurnPlayed(int count);
-    bool IsUnlockTalking() const;
+    bool IsUnlockTalking() const { return turnPlay > TurnUnlockTalking(); }
+    /// How many monsters the player makes before the pet is offered.
+    static int TurnUnlockTalking();
     /// How often the app has been launched.
     static int TurnGame();
 
+    void UnlockAllItemsMix();
     /// Shows or hides the screens' buttons, for marketing captures.
     void SetStateUI(bool isState);
 

@@ -1,5 +1,10 @@
+#include "dressup/complete/CompleteUI.h"
+#include "dressup/editor/GameplayUI.h"
+#include "dressup/home/HomeUI.h"
+#include "dressup/monster/CharacterManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/Shortcuts.h"
+#include "foundation/popups/Surroundings.h"
 #include "foundation/screen/TransitionUI.h"
 
 namespace wk {
@@ -16,6 +21,11 @@ void GameManager::HandlePhase(PhaseGame phase) {
 
 void GameManager::EnterHome() {
     PlayMusic(Flag(DataGame::isChangeMusic_FBRemote) ? Clips().gameplayMusicAudioClip : Clips().homeMusicAudioClip);
+    completeUI->Hide();
+    gameplayUI->Hide();
+    homeUI->ShowWhenClosed();
+    characterManager->node().SetActive(true);
+    characterManager->HandleShowAtHome();
 }
 
 void GameManager::EnterEdit() {
@@ -25,12 +35,29 @@ void GameManager::EnterEdit() {
         LogEvent(turnEvent);
         SetFlag(turnEvent);
     }
+    homeUI->Hide();
+    completeUI->Hide();
+    gameplayUI->ShowWhenClosed();
+    characterManager->node().SetActive(true);
+    characterManager->HandleShowStartEdit();
 }
 
 void GameManager::EnterShow() {
-    transitionUI->Show([] {});
+    Surroundings::OfferConsent();
+    transitionUI->Show([this] {
+        gameplayUI->Hide();
+        completeUI->ShowWhenClosed();
+        characterManager->node().SetActive(true);
+        characterManager->HandleShowDance();
+    });
 }
 
-void GameManager::EnterAlbum() {}
+void GameManager::EnterAlbum() {
+    PlayMusic(completeUI->GetRandomCompleteMusic());
+    completeUI->Hide();
+    gameplayUI->Hide();
+    homeUI->Hide();
+    characterManager->node().SetActive(false);
+}
 
 }  // namespace wk

@@ -6,6 +6,7 @@
 #include "foundation/timing/TimingManager.h"
 #include "foundation/view/FingerController.h"
 #include "foundation/view/ScaleCameraWithScreen.h"
+#include "scenes/dressup/DressUp.h"
 #include "scenes/foundation/Overlays.h"
 #include "scenes/foundation/SharedPopups.h"
 #include "scenes/kit/Kit.h"
@@ -42,6 +43,7 @@ void BuildGameScene(Node& root) {
     BuildOverlays(root, scene.game);
 
     // The modes, from back to front.
+    BuildDressUp(scene);
     BuildTalking(scene);
     BuildMiniGames(scene);
 }

@@ -1,11 +1,13 @@
 #include "foundation/loading/LoadToGamePlay.h"
 
 #include "data/InformationProject.h"
+#include "dressup/home/HomeUI.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
+#include "foundation/GameManager.h"
 #include "foundation/SceneNames.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/loading/LoadingPanel.h"
@@ -70,6 +72,7 @@ Routine LoadToGamePlay::Load() {
 }
 
 void LoadToGamePlay::CallbackResumeLoad() {
+    GameManager::Instance().homeUI->UpdateStateObjectsInHome();
     Tweens::Delay(*this, kLingerSeconds, [] {
         LoadingPanel::Instance().CanHide();
         Scenes::Unload(kLoadingScene);

@@ -1,12 +1,13 @@
 #include "foundation/popups/Surroundings.h"
 
+#include "dressup/home/HomeUI.h"
 #include "foundation/GameManager.h"
 #include "talking/pet/AskWaitPlayTalkingPopup.h"
 #include "talking/pet/TalkingManager.h"
 
 namespace wk::Surroundings {
 
-bool IsHomeOpen() { return false; }
+bool IsHomeOpen() { return GameManager::Instance().homeUI->Opening(); }
 
 bool IsPetWaitPopupOpen() {
     const TalkingManager* pet = TalkingManager::Find();

@@ -1,0 +1,173 @@
+#include "dressup/complete/CompleteUI.h"
+
+#include "dressup/complete/CompletionTiming.h"
+#include "dressup/editor/GameplayUI.h"
+#include "dressup/monster/CharacterManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ParticleSystem.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/Shortcuts.h"
+#include "foundation/screen/StateCanvasGroup.h"
+#include "foundation/util/ListExtension.h"
+#include "foundation/widgets/CurrencyUpText.h"
+
+namespace wk {
+namespace {
+
+constexpr int kLowestScore = 30;
+constexpr int kHighestScore = 50;
+constexpr int kHighestRolled = 1000;
+constexpr float kRollStep = 0.01f;
+constexpr float kRumblePeriod = 0.2f;
+constexpr char kRumble[] = "Rumble";
+
+constexpr float kPanelInSeconds = 0.13f;
+constexpr float kPanelOutSeconds = 0.2f;
+
+constexpr float kPunch = 0.15f;
+constexpr float kPunchSeconds = 0.2f;
+constexpr float kHandRestSeconds = 1;
+constexpr char kHandTween[] = "handGuideUpCoinFX";
+
+}  // namespace
+
+void CompleteUI::Awake() {
+    WireExits();
+    OnTap(otherStagesButton, [this] { WatchVideo(DataGame::fb_Position_OtherStage, [this] { ChangeBackground(); }); });
+    OnTap(shareButton, [] { LogEvent(DataGame::fbSHARE_CLICK); });
+    upCoinButton->onClick.Add(this, &CompleteUI::AddCoinToPayout);
+    coinGettedShareText->SetText(std::to_string(coinShareGetted));
+}
+
+void CompleteUI::OnDisable() { CancelInvoke(kRumble); }
+
+void CompleteUI::Show() {
+    if (Opening()) return;
+    if (std::exchange(wantsDancePanel_, false)) {
+        Open(completeMusic_);
+        ShowDancePanel();
+        albumButton->node().SetActive(HasAlbumEntry());
+        return;
+    }
+    Open(GetCompleteMusic());
+    for (const char* key : {DataGame::isMakeNewMonster, DataGame::isUnlockButtonAlbum, DataGame::isUnlockButtonSmash}) {
+        SetFlag(key);
+    }
+    isPaid_ = false;
+    panelShowScoreSCG->SetState(true, kPanelInSeconds);
+    panelShowDanceSCG->SetState(false, 0);
+    upCoinButton->node().SetActive(false);
+    Tweens::Kill(kHandTween);
+    handGuideUpCoinFX->SetActive(false);
+    StartRoutine(Present());
+}
+
+void CompleteUI::ShowDanceScreen() {
+    wantsDancePanel_ = !isOpenning || isHideRunning;
+    ShowWhenClosed();
+}
+
+void CompleteUI::Open(const AudioClip& music) {
+    UIBase::Show();
+    isLeaving_ = false;
+    bgCurrentObject->SetActive(true);
+    PlayMusic(music);
+    Game().timingPlayModeGlanvorObject->SetActive(true);
+}
+
+void CompleteUI::Hide() {
+    UIBase::Hide();
+    wantsDancePanel_ = false;
+    Game().timingPlayModeGlanvorObject->SetActive(false);
+}
+
+void CompleteUI::CallHided() {
+    UIBase::CallHided();
+    StoreBackground(Random::Index(bgObjects));
+    bgCurrentObject->SetActive(false);
+}
+
+Routine CompleteUI::Present() {
+    const auto timing = CompletionTiming::Parse(Prefs().GetString(DataGame::timeShowComplete_FBRemote));
+    co_await RollScore(timing.rollTarget);
+
+    upCoinButton->node().SetActive(true);
+    handGuideUpCoinFX->SetActive(true);
+    Vibration::Vibrate();
+    Game().characterManager->SaveMonsterData(scoreMonster);
+    characterManagerButtonAlbum->SetData(Game().characterManager->monsterData);
+    albumButton->node().SetActive(HasAlbumEntry());
+
+    co_await Until([this] { return !isOpenRunning; });
+    co_await Seconds(timing.pause);
+    ShowDancePanel();
+    CountCompletion();
+    ShowTutorialAtComplete();
+    AnnouncePet();
+}
+
+Routine CompleteUI::RollScore(float target) {
+    InvokeRepeating(kRumble, kRumblePeriod, kRumblePeriod, [] { Vibration::Vibrate(); });
+    moneyFallFX->Play();
+    scoreMonster = Random::Range(kLowestScore, kHighestScore + 1);
+    float counter = 0;
+    do {
+        ShowScore(Random::Range(0, kHighestRolled + 1));
+        co_await RealSeconds(kRollStep);
+        counter += kRollStep;
+    } while (counter < target);
+    CancelInvoke(kRumble);
+    ShowScore(scoreMonster);
+}
+
+void CompleteUI::ShowScore(int score) { scoreText->SetText("<sprite=0> " + WithThousands(score)); }
+
+void CompleteUI::AddCoinToPayout() {
+    PlaySound(Clips().dapVoCoinAudioClip);
+    coinUpPooling->GetObjectInPooling().Show(Input::PointerPosition(), 1);
+    ShowScore(++scoreMonster);
+
+    const std::string punch = Tweens::IdOf(*scoreText, "Scale");
+    Tweens::Complete(punch);
+    Tweens::PunchScale(scoreText->node(), kPunch, kPunchSeconds, 1).SetEase(Ease::OutBack).SetId(punch);
+
+    handGuideUpCoinFX->SetActive(false);
+    Tweens::Kill(kHandTween);
+    Tweens::Delay(*this, kHandRestSeconds, [this] { handGuideUpCoinFX->SetActive(true); }).SetId(kHandTween);
+}
+
+void CompleteUI::ShowDancePanel() {
+    panelShowScoreSCG->SetState(false, kPanelOutSeconds);
+    panelShowDanceSCG->SetState(true, kPanelInSeconds);
+}
+
+void CompleteUI::CountCompletion() {
+    const int sinceSmash = Prefs().GetInt(DataGame::countSaveToShowSmashButtonAnimStr) + 1;
+    Prefs().SetInt(DataGame::countSaveToShowSmashButtonAnimStr, sinceSmash);
+    smashShowIconAnimator->Play(smashShowIconAnimator->defaultState);
+    smashShowIconAnimator->SetEnabled(sinceSmash > 1);
+    Game().AddTurnPlayed(1);
+}
+
+bool CompleteUI::HasAlbumEntry() const { return !GameplayUI::IsHideGameMix() && Game().albumManager; }
+
+void CompleteUI::SetStateUI(bool isShown) {
+    for (Button* button :
+         {homeButton, otherStagesButton, replayButton, shareButton, setWallpaperButton, smashShowButton}) {
+        button->node().SetActive(isShown);
+    }
+    goldObject->SetActive(isShown);
+    scoreBadge->SetActive(isShown);
+    albumButton->node().SetActive(isShown && HasAlbumEntry());
+}
+
+AudioClip CompleteUI::GetCompleteMusic() {
+    const auto& tunes = Clips().completedMusicAudioClips;
+    return completeMusic_ = tunes[Random::Index(tunes)];
+}
+
+AudioClip CompleteUI::GetRandomCompleteMusic() { return ListExtension::GetRandom(Clips().completedMusicAudioClips); }
+
+}  // namespace wk

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/scene/Node.h"
+#include "foundation/screen/UIBase.h"
+
+namespace wk {
+
+class Button;
+class CharacterManager;
+class CurrencyUpTextPooling;
+class ParticleSystem;
+class StateCanvasGroup;
+class Text;
+
+/// Follows the editor: rolls the new monster's score, saves it, and shows it dancing among the ways to go on.
+class CompleteUI : public UIBase {
+public:
+    /// The reward for the first share.
+    int coinShareGetted = 20;
+
+    Button* replayButton = nullptr;
+    Button* homeButton = nullptr;
+    Button* otherStagesButton = nullptr;
+    Button* shareButton = nullptr;
+    Button* setWallpaperButton = nullptr;
+    Button* albumButton = nullptr;
+    Button* smashShowButton = nullptr;
+    Animator* smashShowIconAnimator = nullptr;
+    Node* bgObjectParent = nullptr;
+    std::vector<Prefab<Node>> bgObjects;
+    Text* coinGettedShareText = nullptr;
+    Node* goldObject = nullptr;
+    StateCanvasGroup* panelShowScoreSCG = nullptr;
+    StateCanvasGroup* panelShowDanceSCG = nullptr;
+    Button* upCoinButton = nullptr;
+    Node* handGuideUpCoinFX = nullptr;
+    CurrencyUpTextPooling* coinUpPooling = nullptr;
+    Text* scoreText = nullptr;
+    /// Holds the score text and the plus-coin button.
+    Node* scoreBadge = nullptr;
+    ParticleSystem* moneyFallFX = nullptr;
+    CharacterManager* characterManagerButtonAlbum = nullptr;
+
+    /// The payout: the rolled score and one for each plus-coin tap.
+    int scoreMonster = 0;
+    /// The background that the next `UpdateBGShow` makes.
+    int indexBG = 0;
+    Node* bgCurrentObject = nullptr;
+
+    void InitStart();
+    void Show() override;
+    void Hide() override;
+    /// Reopens the screen on the dance panel, for the way back from the album.
+    void ShowDanceScreen();
+    /// Replaces the background with a new one of `indexBG`.
+    void UpdateBGShow(bool hasShow);
+    /// Draws the music of this completion.
+    AudioClip GetCompleteMusic();
+    static AudioClip GetRandomCompleteMusic();
+    /// Shows or hides all but the monster and its background, for captures.
+    void SetStateUI(bool isShown);
+    /// The smash tutorial is still due.
+    static bool IsClickButtonSmashInCompleteTutorial();
+
+protected:
+    void Awake() override;
+    void OnDisable() override;
+    void CallHided() override;
+
+private:
+    void Open(const AudioClip& music);
+    Routine Present();
+    Routine RollScore(float target);
+    void ShowScore(int score);
+    void AddCoinToPayout();
+    void ShowDancePanel();
+    void CountCompletion();
+    bool HasAlbumEntry() const;
+
+    void ShowTutorialAtComplete();
+    void AnnouncePet();
+
+    void WireExits();
+    void PayAndLeave(Callback leave);
+    void GoToSmash();
+    void GoToAlbum();
+
+    void StoreBackground(int index);
+    void ChangeBackground();
+
+    AudioClip completeMusic_;
+    int shownBackground_ = 0;
+    bool isPaid_ = false;
+    /// A way out has been taken, and the others no longer answer.
+    bool isLeaving_ = false;
+    bool isTeachingAlbum_ = false;
+    bool wantsDancePanel_ = false;
+};
+
+}  // namespace wk
