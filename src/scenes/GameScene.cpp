@@ -7,10 +7,12 @@
 #include "foundation/view/FingerController.h"
 #include "foundation/view/ScaleCameraWithScreen.h"
 #include "scenes/dressup/DressUp.h"
+#include "scenes/duel/Duel.h"
 #include "scenes/foundation/Overlays.h"
 #include "scenes/foundation/SharedPopups.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/minigames/MiniGames.h"
+#include "scenes/profile/Profile.h"
 #include "scenes/talking/Talking.h"
 
 namespace wk {
@@ -46,6 +48,8 @@ void BuildGameScene(Node& root) {
     BuildDressUp(scene);
     BuildTalking(scene);
     BuildMiniGames(scene);
+    BuildDuel(scene);
+    BuildProfile(scene);
 }
 
 }  // namespace wk

@@ -1,5 +1,6 @@
 #include "dressup/editor/GameplayUI.h"
 
+#include "battle/mix/BattleMixManager.h"
 #include "dressup/editor/SlotOfStep.h"
 #include "dressup/monster/CharacterManager.h"
 #include "engine/anim/ParticleSystem.h"
@@ -108,6 +109,15 @@ void GameplayUI::SetStateUI(bool isShown) {
 void GameplayUI::Complete() {
     Celebrate(*tapNextOrCompleteFX);
     WriteMonster();
+    if (BattleMixManager::Instance().isBattlePlaying) {
+        FadeBlack([this] {
+            Hide();
+            Game().characterManager->node().SetActive(false);
+            BattleMixManager::Instance().StartBattleVsEnemy();
+        });
+        return;
+    }
+    // MISSION AddMixMonster(1)
     Game().ChangePhaseComplete();
     LogEvent(DataGame::fbDONE_TURN_XXX, ThreeDigits(Game().turnPlay));
 }

@@ -1,5 +1,6 @@
 #include "dressup/home/HomeUI.h"
 
+#include "battle/profile/InforHuman.h"
 #include "dressup/TeachTap.h"
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/monster/CharacterManager.h"
@@ -96,6 +97,6 @@ void HomeUI::UpdateTalkingMonsterIconAnimator(bool isAnimated) {
     Restart(*talkingMonsterIconAnimator, isAnimated && !lockTalkingMonsterButtonObject->IsActive());
 }
 
-void HomeUI::UpdateUserInfor() {}
+void HomeUI::UpdateUserInfor() { userInfor->SetDataUser(); }
 
 }  // namespace wk

@@ -1,4 +1,7 @@
 // Where the home screen's buttons lead.
+#include "battle/mix/BattleMixManager.h"
+#include "battle/mix/LobbyBattleMixUI.h"
+#include "battle/profile/InforUserPopup.h"
 #include "dressup/TeachTap.h"
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/home/HomeUI.h"
@@ -27,6 +30,7 @@ void HomeUI::WireButtons() {
         Game().settingPopup->Show();
         LogEvent(DataGame::fbSETTING_CLICK);
     });
+    OnTap(inforButton, [] { Game().inforUserPopup->Show(); });
     OnTap(parkButton, [this] { ShowAlbum(); });
     OnTap(battleMixButton, [this] { TapBattleMix(); });
     OnTap(talkingMonsterButton, [this] { ShowTalking(StatusTalking::Food, true); });
@@ -76,6 +80,11 @@ void HomeUI::FadeToPet(StatusTalking status, bool showsScreen) {
 
 bool HomeUI::ShowBattleMode() {
     if (!HasBattleEntry()) return Refuse(Translate("NotificationRequieUnlockPvp"));
+    // ADS if (!IronSourceMediationController::Instance().CheckInternet()) { ShowMessage(Translate("Disconnect!"));
+    // return false; }
+    Hide();
+    Game().characterManager->node().SetActive(false);
+    BattleMixManager::Instance().lobbyBattleMixUI->ShowWhenClosed();
     return true;
 }
 

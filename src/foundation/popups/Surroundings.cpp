@@ -1,5 +1,6 @@
 #include "foundation/popups/Surroundings.h"
 
+#include "battle/mix/BattleMixManager.h"
 #include "dressup/home/HomeUI.h"
 #include "foundation/GameManager.h"
 #include "talking/pet/AskWaitPlayTalkingPopup.h"
@@ -14,7 +15,7 @@ bool IsPetWaitPopupOpen() {
     return pet && pet->askWaitPlayTalkingPopup->Opening();
 }
 
-bool IsDuelRunning() { return false; }
+bool IsDuelRunning() { return BattleMixManager::Instance().isBattlePlaying; }
 
 void SetAlbumControl(bool /*isOn*/) {}
 

@@ -5,6 +5,7 @@
 #include "scenes/dressup/DressUp.h"
 #include "scenes/foundation/Widgets.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/profile/Profile.h"
 
 namespace wk {
 namespace {
@@ -83,6 +84,7 @@ void BuildHomeScreen(const GameScene& scene) {
         ui::Button(home, "settingButton",
                    {.at = {-110, -110}, .anchor = ui::kTopRight, .paint = ui::kBlue, .icon = "ui/icon/gear"});
     home.inforButton = ui::Tappable(home, "inforButton", {{-400, -108}, {400, 144}, ui::kTopRight});
+    home.userInfor = ui::PlayerBadge(ui::FaceOf(home.inforButton), "userInfor");
     BuildSideButtons(home);
     BuildMainButtons(home);
 }

@@ -1,0 +1,40 @@
+#include "battle/profile/InforUserPopup.h"
+
+#include "battle/mix/BattleMixManager.h"
+#include "battle/profile/AvatarUserPopup.h"
+#include "dressup/home/HomeUI.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "foundation/Shortcuts.h"
+
+namespace wk {
+
+std::string InforUserPopup::NameUser() { return Prefs().GetString(DataGame::nameUser, "You"); }
+
+void InforUserPopup::SetNameUser(std::string_view name) { Prefs().SetString(DataGame::nameUser, name); }
+
+void InforUserPopup::Awake() {
+    userNameInputText->SetText(NameUser());
+    UpdateUserInfor();
+    OnTap(avatarChangeButton, [] { Game().avatarUserPopup->Show(); });
+    OnTap(closeButton, [this] { Hide(); });
+    userNameInputText->onEndEdit.Add(this, [](const std::string& name) { SetNameUser(name); });
+}
+
+void InforUserPopup::UpdateUserInfor() { avatarImage->picture = avatarUserDatas.GetSprite(); }
+
+void InforUserPopup::Show() {
+    UIBase::Show();
+    valueTotalGameText->SetText(std::to_string(BattleMixManager::TurnPK() - 1));
+    valueTotalWinText->SetText(std::to_string(BattleMixManager::TotalWinPK()));
+    valueHighestScoreText->SetText(std::to_string(BattleMixManager::HighestScorePK()));
+}
+
+void InforUserPopup::Hide() {
+    UIBase::Hide();
+    userNameInputText->EndEdit();
+    Game().homeUI->UpdateUserInfor();
+}
+
+}  // namespace wk
