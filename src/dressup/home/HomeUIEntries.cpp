@@ -5,6 +5,7 @@
 #include "dressup/TeachTap.h"
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/home/HomeUI.h"
+#include "dressup/monster/CharacterManager.h"
 #include "engine/ui/Button.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/settings/SettingPopup.h"
