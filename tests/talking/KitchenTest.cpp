@@ -41,7 +41,7 @@ TEST_F(KitchenTest, AnUnreadableFileIsSetAside) {
 
 TEST_F(KitchenTest, TheMonsterEntryFollowsTheQueue) {
     Visit(StatusTalking::Toilet);
-    Pantry::MonsterQueue().emplace_back();
+    Pantry::MonsterQueue().push_back(std::make_shared<MonsterData>());
     Screen().SelectStatus(StatusTalking::Food);
     EXPECT_EQ(Listing(), "Grimace:0 Monster:1 Fries:3 Pizza:1 ");
     EXPECT_EQ(Kitchen().indexFoodOwer, 3);

@@ -1,4 +1,6 @@
+#include "dressup/monster/CharacterManager.h"
 #include "engine/input/EventTrigger.h"
+#include "scenes/dressup/MonsterView.h"
 #include "scenes/talking/PetParts.h"
 #include "scenes/talking/RoomWidgets.h"
 #include "talking/food/KitchenRoomUI.h"
@@ -24,6 +26,7 @@ void BuildDish(KitchenRoomUI& kitchen, const TalkingManager& pet) {
     kitchen.iconFoodTriggerToObject = ui::Hidden(&ui::Holder<TriggerToObject>(icon, {.size = {140, 140}}));
     kitchen.iconFoodTriggerToObject->targets = {pet.colliderMouth};
     kitchen.monsterFoodObject = ui::Hidden(ui::Group(icon, "monsterFoodObject"));
+    kitchen.monsterFoodCM = &BuildMonsterViewInUI(*kitchen.monsterFoodObject, "monsterFoodCM", {0, -100}, 270);
 
     const Vec2 corner{134, kPlateY + 10};
     kitchen.countFoodText = ui::CountMark(kitchen, "countFoodText", corner);

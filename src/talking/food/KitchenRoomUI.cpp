@@ -1,5 +1,6 @@
 #include "talking/food/KitchenRoomUI.h"
 
+#include "dressup/monster/CharacterManager.h"
 #include "engine/input/EventTrigger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -111,6 +112,7 @@ void KitchenRoomUI::ShowEntry(const FoodTalkingOwer& entry) {
     nameFoodText->SetTerm(entry.foodTalkingInfor.Term());
     iconFoodImage->picture = IsMonster(entry) ? nullptr : entry.foodTalkingInfor.iconSprite;
     monsterFoodObject->SetActive(IsMonster(entry));
+    if (IsMonster(entry) && !Pantry::MonsterQueue().empty()) monsterFoodCM->SetData(Pantry::MonsterQueue().front());
 }
 
 void KitchenRoomUI::Press() {
@@ -121,6 +123,7 @@ void KitchenRoomUI::Press() {
         iconFoodTriggerToObject->node().SetActive(true);
         FingerController::Instance().fingerUpdatecallback.Add(
             this, [this](Vec2 finger) { iconFoodImage->node().SetWorldPosition(finger); });
+        if (IsMonster(*entry)) monsterFoodCM->SetStateDraggingInAlbum();
     } else if (IsOnShopOffer()) {
         Pet().shopTalkingUI->Show();
     } else {
@@ -146,6 +149,7 @@ void KitchenRoomUI::Release(bool isCanceled) {
     iconFoodImage->node().position = {};
 
     FoodTalkingOwer& entry = *Current();
+    if (IsMonster(entry)) monsterFoodCM->SetStateAnimEmptyInAlbum();
     if (!std::exchange(isPrepareEat, false) || isCanceled) return;
     LogEvent(DataGame::fbUSE_NAME_FOOD_X, entry.foodTalkingInfor.name);
     Pet().EatFood(entry.foodTalkingInfor);

@@ -2,12 +2,11 @@
 
 #include <vector>
 
-#include <memory>
+#include "dressup/monster/MonsterData.h"
 
 namespace wk {
 
 struct FoodTalkingOwersData;
-using MonsterRef = std::shared_ptr<struct MonsterData>;
 
 /// What the kitchen puts into the owned food by itself.
 namespace Pantry {

@@ -1,5 +1,6 @@
 #include "talking/screen/TalkingUI.h"
 
+// ADS #include "ads/AdsManager.h"
 #include "data/InformationProject.h"
 #include "engine/store/Preferences.h"
 #include "engine/tween/Tween.h"
@@ -9,6 +10,7 @@
 #include "foundation/popups/Surroundings.h"
 #include "foundation/widgets/CurrencyUpText.h"
 #include "talking/food/KitchenRoomUI.h"
+#include "talking/food/KitchenTutorial.h"
 #include "talking/pet/AskWaitPlayTalkingPopup.h"
 #include "talking/pet/TalkingManager.h"
 #include "talking/rooms/BathRoomUI.h"
@@ -62,7 +64,8 @@ void TalkingUI::Show() {
     }
     kitchenRoomUI->SetIndexFoodToFoodOwer();
     kitchenRoomUI->UpdateData();
-    // ADS-COLLAB
+    // ADS if (!KitchenTutorial::IsBegun()) AdsManager::Instance().SetIgnoreCollabShowingOneTurn();
+    // ADS AdsManager::Instance().ShowCollab(PositionShowCollab::Talking_Monster_Screen, true);
 }
 
 void TalkingUI::CallShowed() {

@@ -1,5 +1,9 @@
 #include "talking/screen/UnlockTalkingPopup.h"
 
+#include "dressup/complete/CompleteUI.h"
+#include "dressup/editor/GameplayUI.h"
+#include "dressup/home/HomeUI.h"
+#include "dressup/monster/CharacterManager.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/Surroundings.h"
 #include "talking/pet/TalkingManager.h"
@@ -23,7 +27,10 @@ void UnlockTalkingPopup::Hide() {
 
 void UnlockTalkingPopup::EnterKitchen() {
     Hide();
-    // DRESSUP-HIDE
+    Game().homeUI->Hide();
+    Game().gameplayUI->Hide();
+    Game().completeUI->Hide();
+    Game().characterManager->node().SetActive(false);
     TalkingManager::Instance().Enter(StatusTalking::Food);
 }
 

@@ -1,5 +1,6 @@
 #include "talking/shop/FoodShopRowCellView.h"
 
+#include "dressup/editor/GameplayUI.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -30,7 +31,7 @@ void CountForMissions([[maybe_unused]] FoodTalkingType bought) {
 }
 
 void GoMakeMonster() {
-    if (Flag(DataGame::isHideGameMix)) {
+    if (GameplayUI::IsHideGameMix()) {
         ShowNotice(Translate("ComingSoon!"));
         return;
     }
