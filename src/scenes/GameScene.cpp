@@ -6,6 +6,7 @@
 #include "foundation/timing/TimingManager.h"
 #include "foundation/view/FingerController.h"
 #include "foundation/view/ScaleCameraWithScreen.h"
+#include "scenes/battle/pvp/PvpScene.h"
 #include "scenes/dressup/DressUp.h"
 #include "scenes/duel/Duel.h"
 #include "scenes/foundation/Overlays.h"
@@ -50,6 +51,7 @@ void BuildGameScene(Node& root) {
     BuildMiniGames(scene);
     BuildDuel(scene);
     BuildProfile(scene);
+    BuildPvp(scene);
 }
 
 }  // namespace wk

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/core/Base64.h"
 #include "engine/core/Strings.h"
 #include "engine/gfx/DrawList.h"
 #include "engine/input/Input.h"
@@ -123,6 +124,11 @@ void WriteFile(Phone& phone, Arguments& arguments) {
     if (!phone.GetFiles().WriteNow(name, arguments.TakeText())) throw Failure("cannot write " + name);
 }
 
+void WriteSaveFile(Phone& phone, Arguments& arguments) {
+    const std::string& name = arguments.TakeText();
+    if (!phone.GetFiles().WriteNow(name, Base64::Encode(arguments.TakeText()))) throw Failure("cannot write " + name);
+}
+
 void Forget(Phone& phone, Arguments&) {
     phone.events.clear();
     phone.audio = {};
@@ -133,6 +139,7 @@ using Command = void (*)(Phone&, Arguments&);
 const std::map<std::string_view, Command> kCommands{
     {"set", Set},
     {"file", WriteFile},
+    {"savefile", WriteSaveFile},
     {"services", [](Phone& phone, Arguments& line) { phone.services.Parse(Json::Parse(line.TakeText())); }},
     {"launch", [](Phone& phone, Arguments&) { phone.Launch(); }},
     {"quit", [](Phone& phone, Arguments&) { phone.Quit(); }},

@@ -1,0 +1,91 @@
+#include "battle/pvp/league/RankCompletePvp.h"
+
+#include "battle/pvp/PvpManager.h"
+#include "battle/pvp/league/ControllEndhancedListRanking.h"
+#include "battle/pvp/league/PlayerInforCellViewPvp.h"
+#include "battle/pvp/lobby/LobbyPvpUI.h"
+#include "foundation/Shortcuts.h"
+
+namespace wk {
+namespace {
+
+constexpr int kUserId = PlayerInforFakeRanking::kUserId;
+constexpr int kRowsAlwaysInSight = 5;
+constexpr int kRowsAboveLanding = 2;
+constexpr int kLongestShortClimb = 7;
+constexpr float kBeatSeconds = 0.15f;
+constexpr float kLiftedScale = 1.2f;
+constexpr float kShortClimbSeconds = 0.2f;
+constexpr float kLongClimbSeconds = 0.5f;
+constexpr float kLandingSeconds = 0.3f;
+
+}  // namespace
+
+void RankCompletePvp::Awake() {
+    OnTap(continueButton, [this] { Pvp().lobbyPvpUI->ReturnFrom(*this); });
+}
+
+void RankCompletePvp::ShowWithAddCupUser(int addCup) {
+    Show();
+    StartRoutine(ShowWithAddCupUserCoroutine(addCup));
+}
+
+Routine RankCompletePvp::ShowWithAddCupUserCoroutine(int addCup) {
+    BlockInput(true);
+    Pvp().league.UpdateData();
+    controllEndhanced->LoadDataWithAddCupNew(addCup);
+    const int userIndex = controllEndhanced->GetDataIndex(kUserId);
+    const int arrivalIndex = controllEndhanced->GetDataIndex(PlayerInforRankingData::kArrivalId);
+    controllEndhanced->JumpToCell(userIndex < kRowsAlwaysInSight ? 0 : userIndex);
+    co_await Seconds(kBeatSeconds);
+
+    PlayerInforCellViewPvp& floating = *userPlayerInforCellViewPvp;
+    floating.SetDataCopy(CellOf(kUserId));
+    floating.node().SetWorldPosition(CellOf(kUserId).node().WorldPosition());
+    floating.Active();
+    co_await ScaleFloatingRow(kLiftedScale);
+
+    // Saved before the show, so that quitting in the middle of it loses nothing.
+    Pvp().league.AddUserCups(addCup);
+    if (arrivalIndex == ControllEndhancedListRanking::kAbsent) {
+        co_await CountUpInPlace();
+    } else {
+        co_await Climb(userIndex, arrivalIndex);
+    }
+    co_await ScaleFloatingRow(1);
+    floating.InActive();
+    BlockInput(false);
+}
+
+Routine RankCompletePvp::CountUpInPlace() {
+    controllEndhanced->Reload();
+    userPlayerInforCellViewPvp->SetDataCopy(CellOf(kUserId));
+    co_await Seconds(kBeatSeconds);
+}
+
+Routine RankCompletePvp::Climb(int userIndex, int arrivalIndex) {
+    const bool isShort = userIndex - arrivalIndex <= kLongestShortClimb;
+    controllEndhanced->VacateUserRow(isShort);
+    const Tween scroll = controllEndhanced->JumpToCell(arrivalIndex > kRowsAboveLanding ? kRowsAboveLanding : 0,
+                                                       isShort ? kShortClimbSeconds : kLongClimbSeconds);
+    co_await scroll.Done();
+
+    PlayerInforCellViewPvp& arrival = CellOf(PlayerInforRankingData::kArrivalId);
+    const Tween landing =
+        Tweens::MoveY(userPlayerInforCellViewPvp->node(), arrival.node().WorldPosition().y, kLandingSeconds).Linear();
+    co_await landing.Done();
+    userPlayerInforCellViewPvp->SetDataCopy(arrival);
+    arrival.Show();
+}
+
+Routine RankCompletePvp::ScaleFloatingRow(float scale) {
+    const Tween change = Tweens::Scale(userPlayerInforCellViewPvp->node(), scale, kBeatSeconds).Linear();
+    co_await change.Done();
+}
+
+PlayerInforCellViewPvp& RankCompletePvp::CellOf(int id) {
+    if (!controllEndhanced->GetCell(id)) controllEndhanced->JumpToCell(controllEndhanced->GetDataIndex(id));
+    return *controllEndhanced->GetCell(id);
+}
+
+}  // namespace wk

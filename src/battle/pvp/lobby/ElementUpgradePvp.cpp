@@ -1,0 +1,25 @@
+#include "battle/pvp/lobby/ElementUpgradePvp.h"
+
+#include "data/SkillPvpData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "foundation/Shortcuts.h"
+
+namespace wk {
+
+void ElementUpgradePvp::SetData(const SkillPvpInfor& skill) {
+    skillPvpInfor = &skill;
+    iconImage->picture = skill.iconSprite;
+    UpdateData();
+}
+
+void ElementUpgradePvp::UpdateData() {
+    if (!skillPvpInfor || skillPvpInfor->nameSkill == NameSkillPvpInfor::None) return;
+    const std::string percent =
+        fmt::format("<color=green><size=150%>{:g}%</size></color>", skillPvpInfor->GetPercent());
+    levelText->SetText(Format("Lv{0}", skillPvpInfor->GetLevel()));
+    detailText->SetText(Format(Translate(skillPvpInfor->deitalTerm), percent));
+    dollaUpgradeText->SetText(Format("<sprite=0> {0}", skillPvpInfor->GetDollaUpgrade()));
+}
+
+}  // namespace wk

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "dressup/monster/MonsterData.h"
+#include "engine/scene/Component.h"
+
+namespace wk {
+
+class MonsterCell;
+class RecyclingList;
+
+/// One row of a `MonsterList`.
+class CharacterCellView : public Component {
+public:
+    std::vector<MonsterCell*> rowCellViews;
+
+    void SetData(const std::vector<MonsterRef>& monsters, int startingIndex);
+};
+
+/// Monsters in rows on a recycling list, as the lobby and the battle screen show them.
+class MonsterList : public Component {
+public:
+    int numberOfCellsPerRow = 4;
+    RecyclingList* scroller = nullptr;
+    std::vector<MonsterRef> monsterDataList;
+
+    int Count() const { return static_cast<int>(monsterDataList.size()); }
+    /// Null while that entry is out of sight.
+    MonsterCell* GetRowCellView(int dataIndex) const;
+    void JumpToCell(int dataIndex);
+
+protected:
+    /// Shows `monsterDataList` from its top.
+    void Reload();
+};
+
+}  // namespace wk

@@ -1,0 +1,206 @@
+#include "battle/pvp/arena/BoxTileMapPvp.h"
+#include "battle/pvp/arena/GameplayPvp.h"
+#include "battle/pvp/arena/MainMonsterInBattlePvp.h"
+#include "dressup/monster/CharacterManager.h"
+#include "engine/input/Draggable.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "foundation/util/EffectPooling.h"
+#include "foundation/view/ScaleObjectWithScreen.h"
+#include "scenes/battle/pvp/PvpEffects.h"
+#include "scenes/battle/pvp/PvpScene.h"
+#include "scenes/battle/pvp/PvpWidgets.h"
+#include "scenes/dressup/MonsterView.h"
+
+namespace wk {
+namespace {
+
+// The arena measures in world units. It starts at the origin and moves down into battle.
+constexpr Vec2 kBoxSize{0.85f, 0.75f};
+constexpr Vec2 kUserFrontBox{0.58f, 1.95f};
+constexpr Vec2 kEnemyFrontBox{-0.58f, 3.95f};
+constexpr Vec2 kEnemyCentre{-0.2f, 4.7f};
+constexpr float kUnitScale = 0.18f;
+constexpr float kMainMonsterScale = 0.32f;
+constexpr Sorting kEffects{SortingLayer::Foreground, 1};
+constexpr Sorting kClouds{SortingLayer::Foreground, 2};
+
+/// Draws what stands lower on the ground over what stands behind it.
+class DepthSorted : public Component {
+protected:
+    void LateUpdate() override {
+        node().sorting = Sorting{SortingLayer::World, static_cast<int>(-node().position.y * kPixelsPerUnit)};
+    }
+};
+
+Node* WeaponIn(Node& hand, std::string name, std::string_view picture) {
+    return &ui::Sprite(hand, std::move(name), picture)->node();
+}
+
+CharacterGameplayPvp& BuildUnit(Node& arena) {
+    auto& unit = ui::Holder<CharacterGameplayPvp>(arena);
+    Node& node = unit.node();
+    node.Add<DepthSorted>();
+    unit.draggable = &node.Add<Draggable>();
+    ui::Group(node, "grip", {.at = {0, 0.55f}, .size = {0.75f, 1}})->Add<HitArea>();
+    ui::Sprite(node, "shadow", "pvp/prop/ring", {.at = {0, 0.02f}, .scale = 0.9f, .color = ui::kInk.WithAlpha(0.2f)});
+
+    unit.characterManager = &BuildMonsterView(node);
+    unit.characterManager->node().SetScale(kUnitScale);
+    unit.characterManager->node().position.y = -MonsterView::kFeet * kUnitScale;
+    Node& hand = unit.characterManager->bodySA->AddFollower("weapon");
+    unit.axeObject = WeaponIn(hand, "axeObject", "pvp/weapon/axe");
+    unit.swordObject = WeaponIn(hand, "swordObject", "pvp/weapon/sword");
+    unit.crossbowObject = WeaponIn(hand, "crossbowObject", "pvp/weapon/crossbow");
+    unit.gunObject = WeaponIn(hand, "gunObject", "pvp/weapon/gun");
+
+    unit.positionHitAttackObject = &node.AddChild("positionHitAttackObject", {0, 0.55f});
+    unit.positionHealthObject = &node.AddChild("positionHealthObject", {0, 1.22f});
+    unit.fXSwordSlashPosition = &node.AddChild("fXSwordSlashPosition", {0.5f, 0.5f});
+    unit.fXGunPosition = &node.AddChild("fXGunPosition", {0.72f, 0.58f});
+    unit.upHealthFX = ui::Effect(node, "upHealthFX", PvpEffects::Healing(), {.at = {0, 0.5f}});
+    unit.upHealthFX->node().sorting = kEffects;
+
+    unit.distanceCanAttack = 0.4f;
+    unit.radiusFindTarget = 20;
+    unit.speed = 0.9f;
+    unit.healthMax = 300;
+    return unit;
+}
+
+/// Three rows of five, the front row and the middle first. `backwards` is the way from the front row to the last.
+std::vector<BoxTileMapPvp*> BuildBoxes(GameplayPvp& battle, std::string name, Vec2 front, float backwards,
+                                       ui::Paint paint) {
+    Node& side = battle.node().AddChild(std::move(name));
+    side.sorting = Sorting{SortingLayer::Background};
+    Node& grid = *battle.tileMapObjects.emplace_back(&side.AddChild("grid"));
+    std::vector<BoxTileMapPvp*> boxes;
+    for (const float row : {0.0f, 1.0f, 2.0f}) {
+        for (const float column : {0.0f, -1.0f, 1.0f, -2.0f, 2.0f}) {
+            const Vec2 at = front + kBoxSize * Vec2{column, row * backwards};
+            ui::Sprite(grid, "tile", "pvp/prop/box", {.at = at, .color = paint.face});
+            auto& box = ui::Holder<BoxTileMapPvp>(side, {.at = at, .size = kBoxSize});
+            box.positionPlace = &box.node().AddChild("positionPlace", {0, -0.1f});
+            box.isCharacterDragOnObject = &ui::Hidden(ui::Sprite(box, "isCharacterDragOnObject", "pvp/prop/box",
+                                                                 {.scale = 1.08f, .color = ui::kGold.face}))
+                                               ->node();
+            boxes.push_back(&box);
+        }
+    }
+    return boxes;
+}
+
+template <class Pool>
+Pool& PoolOn(Node& arena, std::string name) {
+    Node& node = arena.AddChild(std::move(name));
+    node.sorting = kEffects;
+    return node.Add<Pool>();
+}
+
+EffectPooling* Effects(Node& arena, std::string name, std::vector<Emitter> emitters) {
+    auto& pool = PoolOn<EffectPooling>(arena, std::move(name));
+    pool.prefab = [emitters = std::move(emitters)](Node& parent) -> ParticleSystem& {
+        return *ui::Effect(parent, "effect", emitters);
+    };
+    return &pool;
+}
+
+GameobjectPooling* Missiles(Node& arena, std::string name, const char* picture, float scale) {
+    auto& pool = PoolOn<GameobjectPooling>(arena, std::move(name));
+    pool.prefab = [picture, scale](Node& parent) -> Node& {
+        Node& missile = parent.AddChild("missile");
+        ui::Sprite(missile, "picture", picture, {.scale = scale});
+        return missile;
+    };
+    return &pool;
+}
+
+std::vector<Node*> Waypoints(Node& arena, std::initializer_list<Vec2> points) {
+    std::vector<Node*> nodes;
+    for (const Vec2 point : points) nodes.push_back(&arena.AddChild("waypoint", point));
+    return nodes;
+}
+
+MainMonsterInBattlePvp& BuildMainMonster(Node& arena, Vec2 at, bool isRival) {
+    auto& monster = ui::Holder<MainMonsterInBattlePvp>(arena, {.at = at});
+    monster.node().Add<DepthSorted>();
+    monster.node().scale.x = isRival ? -1 : 1;
+    const ui::Paint paint = isRival ? PvpWidgets::kEnemyPaint : PvpWidgets::kUserPaint;
+    ui::Sprite(monster, "ring", "pvp/prop/ring", {.scale = 1.6f, .color = paint.face});
+    monster.skeletonAnimation = PvpWidgets::MainMonster(monster, kMainMonsterScale, isRival);
+    return monster;
+}
+
+void Arm(MainMonsterInBattlePvp& monster, Node& arena) {
+    constexpr float kToUnits = kMainMonsterScale / kPixelsPerUnit;
+    monster.boomSpawnObject = &monster.node().AddChild("boomSpawnObject", PvpWidgets::kThrowingHand * kToUnits);
+    monster.boomPooling = Missiles(arena, "boomPooling", "pet/prop/bomb", 0.55f);
+    monster.boomPosPaths = Waypoints(arena, {{-1.4f, 4.2f}, {-0.7f, 5.6f}, {0, 4}});
+    monster.boomExplosionFXPooling = Effects(arena, "boomExplosionFXPooling", PvpEffects::Explosion(520));
+
+    monster.rocketSpawnObject = &monster.node().AddChild("rocketSpawnObject", PvpWidgets::kMuzzle * kToUnits);
+    monster.rocketPooling = Missiles(arena, "rocketPooling", "pvp/prop/rocket", 0.9f);
+    monster.rocketPosPaths = Waypoints(arena, {{1.2f, 3.4f}, {2.2f, 5.8f}, {0.4f, 7}, {-1.6f, 6}, kEnemyCentre});
+    monster.rocketExplosionFXPooling = Effects(arena, "rocketExplosionFXPooling", PvpEffects::Explosion(900));
+
+    monster.lightingOnHandFX = ui::Effect(monster, "lightingOnHandFX", PvpEffects::HammerSparks(),
+                                          {.at = PvpWidgets::kRaisedHammer * kToUnits});
+    monster.lightingFX = ui::Effect(arena, "lightingFX", PvpEffects::Lightning({860, 420}), {.at = {0, 4}});
+    monster.lightingOnHandFX->node().sorting = monster.lightingFX->node().sorting = kEffects;
+}
+
+/// Two banks of cloud that hide the rival's half and part when the fight starts.
+Animator* BuildClouds(Node& arena) {
+    constexpr float kAway = 7;
+    constexpr std::pair<Vec2, Color> kBank[] = {
+        {{1.7f, 6.4f}, Color::Hex(0xdcd0ff)}, {{0.5f, 4.7f}, Color::Hex(0xffe6f3)}, {{2.7f, 4.5f}, kWhite}};
+    Node& clouds = arena.AddChild("clouds");
+    clouds.sorting = kClouds;
+    auto& animator = clouds.Add<Animator>();
+    for (const float side : {-1.0f, 1.0f}) {
+        Node& bank = clouds.AddChild("bank");
+        for (const auto& [at, color] : kBank) {
+            const ui::SpriteOptions look{.at = {at.x * side, at.y + 0.1f * side}, .color = color};
+            ui::Drift(ui::Sprite(bank, "cloud", "pvp/prop/cloud", look), 0.12f, at.y + side);
+        }
+        animator.clips["IdleShow"].tracks.push_back({&bank, Property::X, {{0, 0}}});
+        animator.clips["IdleShow"].tracks.push_back({&bank, Property::Active, {{0, 1}}});
+        animator.clips["Hide"].tracks.push_back({&bank, Property::X, {{0, 0}, {1, kAway * side, Ease::InQuad}}});
+        animator.clips["Hide"].tracks.push_back({&bank, Property::Active, {{0, 1}, {1, 0, Ease::Step}}});
+    }
+    return &animator;
+}
+
+}  // namespace
+
+GameplayPvp& BuildPvpArena(Node& world) {
+    Node& fitted = world.AddChild("PvpArena");
+    fitted.Add<ScaleObjectWithScreen>();
+    auto& battle = *ui::Hidden(&ui::Holder<GameplayPvp>(fitted));
+    Node& arena = battle.node();
+    ui::Sprite(arena, "ground", "pvp/arena")->node().sorting = Sorting{SortingLayer::Background};
+
+    battle.boxTileMapPvps = BuildBoxes(battle, "userBoxes", kUserFrontBox, -1, PvpWidgets::kUserPaint);
+    battle.boxTileMapEnemyPvps = BuildBoxes(battle, "enemyBoxes", kEnemyFrontBox, 1, PvpWidgets::kEnemyPaint);
+    battle.unitPrefab = BuildUnit;
+    battle.speedMoveToAttack = 3;
+    battle.hitAttackPooling = Effects(arena, "hitAttackPooling", PvpEffects::Punch());
+    battle.swordAttackPooling = Effects(arena, "swordAttackPooling", PvpEffects::Slash());
+    battle.fithFarAttackPooling = Effects(arena, "fithFarAttackPooling", PvpEffects::Shot());
+    battle.knockOutPooling = Effects(arena, "knockOutPooling", PvpEffects::KnockOut());
+
+    battle.pointPrepareBattleMainMonster = &arena.AddChild("pointPrepareBattleMainMonster", {-2.16f, 0.25f});
+    battle.pointInBattleMainMonster = &arena.AddChild("pointInBattleMainMonster", {-2.16f, 1.5f});
+    battle.userMainMonsterInBattlePvp = &BuildMainMonster(arena, {}, false);
+    battle.enemyMainMonsterInBattlePvp = &BuildMainMonster(arena, {2.16f, 4.7f}, true);
+    Arm(*battle.userMainMonsterInBattlePvp, arena);
+
+    battle.cloudAnimator = BuildClouds(arena);
+    Text* hint = ui::Label(
+        arena, "dragHint",
+        {.at = {0, 3.42f}, .size = {5, 0.4f}, .term = "PvpDragHint", .fontSize = 44, .style = ui::TextStyle::Outlined});
+    hint->node().sorting = kClouds;
+    battle.interactiveObjects = {&hint->node()};
+    return battle;
+}
+
+}  // namespace wk

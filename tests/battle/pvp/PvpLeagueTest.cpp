@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "battle/pvp/league/ControllEndhancedListRanking.h"
+#include "battle/pvp/league/PlayerInforCellViewPvp.h"
+#include "battle/pvp/league/RankCompletePvp.h"
+#include "battle/pvp/league/RankPvpUI.h"
+#include "battle/pvp/result/CompletePvpUI.h"
+#include "battle/pvp/result/MultipleCup.h"
+#include "engine/core/Base64.h"
+#include "engine/ui/Text.h"
+#include "support/PvpApp.h"
+
+namespace wk {
+namespace {
+
+constexpr char kFile[] = "PlayerInforRankingData.data";
+
+struct PvpLeagueTest : PvpApp, testing::Test {
+    static PvpLeague& League() { return Pvp().league; }
+    static RankingRows& Rows() { return League().playerInforRankingDatas.playerInforRankingDataList; }
+    static int UserCups() { return League().playerInforRankingUser->totalCup; }
+
+    /// Stores a league of rivals with those cups, and the user after them.
+    void Store(const std::vector<int>& rivalCups, std::optional<int> userCups) {
+        Json rows = Json::Array();
+        const auto add = [&rows](int id, int cups) {
+            const Json identity = Json::Object({{"id", id}, {"name", "Rival"}, {"flagName", "VN"}});
+            rows.Add(Json::Object({{"playerInforFakeRanking", identity}, {"totalCup", cups}}));
+        };
+        for (const int cups : rivalCups) add(cups, cups);
+        if (userCups) add(-1, *userCups);
+        files.contents[kFile] = Base64::Encode(Json::Object({{"playerInforRankingDataList", rows}}).Dump());
+    }
+};
+
+TEST_F(PvpLeagueTest, ANewLeagueHasTheUserLastAndIsKept) {
+    services.region = "AQ";
+    Launch();
+    ASSERT_EQ(Rows().size(), 1000);
+    EXPECT_NEAR(Rows()[0]->totalCup, 49000, 1000);
+    EXPECT_NEAR(Rows()[0]->totalCup - Rows()[1]->totalCup, 1750, 250);
+    EXPECT_NEAR(Rows()[99]->totalCup - Rows()[100]->totalCup, 195, 5);
+    EXPECT_EQ(Rows()[998]->totalCup, 0);
+    EXPECT_EQ(League().GetNumberTopPlayerInforUser(), 1000);
+    EXPECT_EQ(Rows()[999]->playerInforFakeRanking.flagName, "Other");
+
+    const PlayerInforRankingData leader = *Rows()[0];
+    Relaunch();
+    EXPECT_EQ(Rows()[0]->playerInforFakeRanking.name, leader.playerInforFakeRanking.name);
+    EXPECT_EQ(Rows()[0]->totalCup, leader.totalCup);
+    EXPECT_NE(Rows()[0]->avatarSprite, nullptr);
+}
+
+TEST_F(PvpLeagueTest, ADamagedFileOrOneWithoutTheUserIsSetAside) {
+    Launch();
+    Store({500}, std::nullopt);
+    for (const std::string& bad : {std::string(files.contents[kFile]), std::string("not a league")}) {
+        files.contents[kFile] = bad;
+        League().LoadOrCreate();
+        EXPECT_EQ(Rows().size(), 1000);
+        EXPECT_EQ(files.contents[fmt::format("{}.damaged", kFile)], bad);
+    }
+}
+
+TEST_F(PvpLeagueTest, RivalsDriftOnceADayAndRowsFarBelowTheUserAreTrimmed) {
+    Launch();
+    const auto total = [] {
+        int cups = 0;
+        for (const RankingRow& row : Rows()) cups += row->totalCup;
+        return cups;
+    };
+    const int before = total();
+    League().UpdateData();
+    EXPECT_EQ(total(), before);
+    clock.now += std::chrono::days(31);
+    League().UpdateData();
+    const int drifted = total();
+    League().UpdateData();
+    EXPECT_GT(drifted, before);
+    EXPECT_EQ(total(), drifted);
+    EXPECT_EQ(Rows()[998]->totalCup, 0);
+
+    League().AddUserCups(5000);
+    League().UpdateInforRankingDataSorted();
+    EXPECT_EQ(League().playerInforRankingDataSortedList.size(), League().GetNumberTopPlayerInforUser() + 1);
+    EXPECT_EQ(Rows().size(), 1000);
+}
+
+TEST_F(PvpLeagueTest, ListAndPodiumShowOnlyTheRowsThatExist) {
+    Store({300}, 10);
+    Launch();
+    RankPvpUI& screen = *Pvp().rankPvpUI;
+    screen.Show();
+    RunFor(0.5f);
+    EXPECT_EQ(screen.controllEndhanced->playerInforRankingList.size(), 2);
+    EXPECT_EQ(screen.podium[1].nameText->GetText(), "Rival");
+    EXPECT_FALSE(screen.podium[2].object->IsActive());
+}
+
+TEST_F(PvpLeagueTest, TheUsersRowEndsAtItsNewRankWithTheCupsSaved) {
+    Store({390, 380, 370, 360, 350, 340, 330, 320, 310, 300, 290, 280, 100, 20}, 30);
+    Launch();
+    RankCompletePvp& screen = *Pvp().rankCompletePvp;
+    const struct {
+        int cups;
+        const char* rank;
+    } battles[] = {{7, "14"}, {63, "14"}, {1, "13"}, {274, "3"}, {100, "1"}};
+    int total = 30;
+    for (const auto& [cups, rank] : battles) {
+        screen.ShowWithAddCupUser(cups);
+        ASSERT_TRUE(RunUntil([] { return !Game().ignoreRaycastUI->IsActive(); }, 3));
+        total += cups;
+        EXPECT_EQ(screen.userPlayerInforCellViewPvp->indexText->GetText(), rank);
+        EXPECT_EQ(screen.userPlayerInforCellViewPvp->totalCupText->GetText(), std::to_string(total));
+        EXPECT_EQ(PlayerInforRankingDatas::ReadFile()->FindUser()->totalCup, total);
+    }
+    EXPECT_EQ(PlayerInforRankingDatas::ReadFile()->playerInforRankingDataList.size(), 15);
+}
+
+TEST_F(PvpLeagueTest, AWinsCupsGoByTheSortedPositionAndAreClaimedOnce) {
+    Launch();
+    League().AddUserCups(60000);
+    Relaunch();
+    Battle().RequestNewGame();
+    CompletePvpUI& result = *Pvp().completePvpUI;
+    result.ShowWithType(TypeCompletePvp::Win);
+    EXPECT_NEAR(result.numberCupOriginClaim, 325, 25);
+    EXPECT_GE(result.numberCupAdsClaim, 2 * result.numberCupOriginClaim);
+
+    const int multiplied = result.numberCupAdsClaim;
+    result.cupAdsClaimButton->onClick();
+    result.cupAdsClaimButton->onClick();
+    result.cupOriginClaimButton->onClick();
+    RunFor(4);
+    EXPECT_EQ(UserCups(), 60000 + multiplied);
+}
+
+TEST_F(PvpLeagueTest, TheMultiplierTurnsBackAtEitherEnd) {
+    Launch();
+    Battle().RequestNewGame();
+    Pvp().completePvpUI->ShowWithType(TypeCompletePvp::Lose);
+    std::string seen;
+    MultipleCup& sweep = *Pvp().completePvpUI->multipleCup;
+    sweep.RegisterCallbackMultiple([&seen](int multiple) { seen += std::to_string(multiple); });
+    sweep.PauseChangeOptionMultiple();
+    RunFor(1);
+    EXPECT_EQ(seen, "");
+    sweep.ResumeChangeOptionMultiple();
+    sweep.ResumeChangeOptionMultiple();
+    RunFor(3.9f);
+    EXPECT_EQ(seen.size(), 10);
+    EXPECT_NE(std::string("2353235323532353").find(seen), std::string::npos) << seen;
+}
+
+}  // namespace
+
+}  // namespace wk
