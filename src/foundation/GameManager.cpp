@@ -1,5 +1,7 @@
 #include "foundation/GameManager.h"
 
+#include "battle/smash/SmashManager.h"
+#include "battle/smash/SmashUI.h"
 #include "data/InformationProject.h"
 #include "dressup/complete/CompleteUI.h"
 #include "dressup/editor/GameplayUI.h"
@@ -30,6 +32,7 @@ void GameManager::Awake() {
     ownership.GenerateListSlotDataOwer(allDataMonstersRemoteState);
     completeUI->InitStart();
     transitionUI->Prepare();
+    smashManager->SetMaterialOfCharacterDefault();
     GetSetTimeSave::SetTime(DataGame::timeShowInterAds_Between_StartGame_Inter);
     ApplyStoredLanguage();
     coinTotal = Prefs().GetInt(DataGame::coinTotal, Project().coinFirstGame);
@@ -77,6 +80,7 @@ void GameManager::UnlockAllItemsMix() {
 void GameManager::SetStateUI(bool isState) {
     gameplayUI->SetStateUI(isState);
     completeUI->SetStateUI(isState);
+    smashManager->smashUI->SetStateUI(isState);
 }
 
 }  // namespace wk

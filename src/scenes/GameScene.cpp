@@ -14,6 +14,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/minigames/MiniGames.h"
 #include "scenes/profile/Profile.h"
+#include "scenes/smash/SmashScene.h"
 #include "scenes/talking/Talking.h"
 
 namespace wk {
@@ -47,6 +48,7 @@ void BuildGameScene(Node& root) {
 
     // The modes, from back to front.
     BuildDressUp(scene);
+    BuildSmash(scene);
     BuildTalking(scene);
     BuildMiniGames(scene);
     BuildDuel(scene);

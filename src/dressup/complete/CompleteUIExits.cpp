@@ -1,4 +1,5 @@
 // The ways out of the completion screen, and the tutorials that point at them.
+#include "battle/smash/SmashManager.h"
 #include "dressup/TeachTap.h"
 #include "dressup/complete/CompleteUI.h"
 #include "dressup/editor/GameplayUI.h"
@@ -59,11 +60,11 @@ void CompleteUI::GoToSmash() {
         Game().gameplayUI->Hide();
         Game().homeUI->Hide();
         Game().characterManager->node().SetActive(false);
-        Game().ChangePhaseHome();
+        Game().smashManager->Show(Game().characterManager->monsterData);
         UpdateBGShow(false);
         Prefs().SetInt(DataGame::countSaveToShowSmashButtonAnimStr, 0);
     };
-    AfterInterstitial([atSwitch] { FadeBlack(atSwitch); });
+    AfterInterstitial([atSwitch] { FadeBlack(atSwitch, [] { Game().smashManager->ShowTutorial(); }); });
     if (!Flag(DataGame::isClickButtonSmashInCompleteTutorial)) {
         Prefs().SetInt(DataGame::isClickButtonSmashInCompleteTutorial, 1);
         EndTeaching(*smashShowButton);

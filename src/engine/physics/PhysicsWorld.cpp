@@ -57,6 +57,11 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
     b2Fixture* first = contact->GetFixtureA();
     b2Fixture* second = contact->GetFixtureB();
     if (first->IsSensor() || second->IsSensor()) return;
+    // A pair that rattles within one step has met once.
+    const auto isSamePair = [&](const Contact& begun) {
+        return begun.first == ColliderOf(first) && begun.second == ColliderOf(second);
+    };
+    if (std::ranges::any_of(begun_, isSamePair)) return;
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
     const b2Vec2 point = manifold.points[0];

@@ -59,7 +59,6 @@ public:
     Node& AddFollower(std::string_view bone);
     /// From now on the bone takes the position and rotation of `driver`, whatever the animation says.
     void Drive(std::string_view bone, Node& driver);
-    void ReleaseDrivenBones() { drivers_.clear(); }
     /// Maps the bone's space, in the node's units, into the world.
     Affine BoneToWorld(std::string_view bone) const;
     /// Poses the bones and their followers now; that also happens by itself once a frame.

@@ -20,12 +20,12 @@ void TrackEntry::Advance(float seconds) {
 
     const float from = before / Duration();
     const float to = trackTime / Duration();
-    RaiseEvents(from, to);
-    const bool hasReachedEnd = loop ? std::floor(to) > std::floor(from) : to >= 1;
-    if (hasReachedEnd && !isReplaced_) {
-        hasEnded_ = isDone_ = true;
-        onComplete();
-    }
+    const float end = loop ? std::floor(from) + 1 : 1;
+    RaiseEvents(from, loop ? std::min(to, end) : to);
+    if (to < end || isReplaced_) return;
+    hasEnded_ = isDone_ = true;
+    onComplete();
+    if (loop) RaiseEvents(end, to);
 }
 
 void TrackEntry::RaiseEvents(float from, float to) {

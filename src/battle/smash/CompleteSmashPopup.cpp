@@ -1,0 +1,58 @@
+#include "battle/smash/CompleteSmashPopup.h"
+
+// ADS #include "ads/display/BannerMrec.h"
+#include "battle/smash/GoldDropInSmashController.h"
+#include "battle/smash/SmashManager.h"
+#include "battle/smash/SmashRules.h"
+#include "engine/anim/Animator.h"
+#include "foundation/Shortcuts.h"
+#include "foundation/popups/Surroundings.h"
+
+namespace wk {
+namespace {
+
+constexpr float kSecondsBeforePay = 0.3f;
+constexpr float kSecondsAfterPay = 1;
+
+}  // namespace
+
+void CompleteSmashPopup::Start() {
+    OnTap(homeButton, [] {
+        AfterInterstitial([] {
+            Smash().Hide();
+            Game().ChangePhaseHome();
+        });
+    });
+}
+
+void CompleteSmashPopup::Show() {
+    if (Opening()) return;
+    UIBase::Show();
+    koAnimator->Play("Show");
+    PlaySound(Clips().kOAudioClip);
+    // ADS BannerMrec::Instance().ToggleBannerMREC(true);
+}
+
+void CompleteSmashPopup::Hide() {
+    if (!isOpenning || isHideRunning) return;
+    UIBase::Hide();
+    koAnimator->Play("Hide");
+    Surroundings::OfferConsent();
+    // ADS BannerMrec::Instance().ToggleBannerMREC(false);
+}
+
+void CompleteSmashPopup::CallShowed() {
+    UIBase::CallShowed();
+    AddCoinWithShowCoinTotal(Smash().goldDropInSmashController->DestroyAllGoldDrop());
+}
+
+void CompleteSmashPopup::AddCoinWithShowCoinTotal(int cointAdd) {
+    coinAnimator->Play("OutToIn");
+    Sequence(*this)
+        .AppendInterval(kSecondsBeforePay)
+        .AppendCallback([cointAdd] { Game().AddValueCoin(cointAdd); })
+        .AppendInterval(kSecondsAfterPay)
+        .AppendCallback([this] { coinAnimator->Play("InToOut"); });
+}
+
+}  // namespace wk

@@ -1,0 +1,29 @@
+#include "battle/smash/traps/TrapSounds.h"
+
+#include "foundation/Shortcuts.h"
+
+namespace wk {
+
+void TrapLoop::Play(const AudioClip& clip) {
+    if (player_) {
+        player_->UnPause();
+    } else {
+        player_ = Audio().PlayLoopSound(clip);
+    }
+}
+
+void TrapLoop::Pause() {
+    if (player_) player_->Pause();
+}
+
+void TrapLoop::Stop() {
+    if (player_) std::exchange(player_, nullptr)->Stop();
+}
+
+bool Throttle::Pass() {
+    if (Time::Now() < readyAt_) return false;
+    readyAt_ = Time::Now() + seconds_;
+    return true;
+}
+
+}  // namespace wk
