@@ -23,6 +23,7 @@ struct PvpApp : GameApp {
             Prefs().SetInt(seen, 1);
         }
         Prefs().SetInt(turnPlay, 2);
+        Prefs().SetInt(isClickButtonBattleMixInHomeTutorial, 2);
     }
 
     static GameplayPvp& Battle() { return *Pvp().gameplayPvp; }
