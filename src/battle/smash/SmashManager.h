@@ -63,6 +63,12 @@ public:
     /// Puts the other two away.
     void ShowTrap(TrapName trap);
     void HideTrap(TrapName trap);
+    void ShowStickTrap() { ShowTrap(TrapName::Stick); }
+    void ShowSawTrap() { ShowTrap(TrapName::Saw); }
+    void ShowGManTrap() { ShowTrap(TrapName::GMan); }
+    void HideStickTrap() { HideTrap(TrapName::Stick); }
+    void HideSawTrap() { HideTrap(TrapName::Saw); }
+    void HideGManTrap() { HideTrap(TrapName::GMan); }
     void HideAllTrap();
     void SaveTrapUsing() { trapSave_ = trapCurrent; }
     void ShowTrapAfterShowAskPopup();

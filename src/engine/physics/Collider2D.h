@@ -45,7 +45,6 @@ public:
     void SetShape(Shape2D shape);
     /// A trigger passes through everything.
     void SetTrigger(bool isTrigger);
-    bool IsTrigger() const { return isTrigger_; }
     /// Colliders of one group pass through each other; null leaves the group.
     void SetGroup(const Object* group);
     bool CollidesWith(const Collider2D& other) const;

@@ -39,12 +39,6 @@ void Rigidbody2D::ApplyMass() {
     body_->SetMassData(&data);
 }
 
-void Rigidbody2D::SetType(BodyType newType) {
-    type = newType;
-    Body().SetType(ToBox2D(type));
-    ApplyMass();
-}
-
 Vec2 Rigidbody2D::Position() { return FromBox2D(Body().GetPosition()); }
 float Rigidbody2D::Rotation() { return Body().GetAngle() * kRadToDeg; }
 Vec2 Rigidbody2D::Velocity() { return FromBox2D(Body().GetLinearVelocity()); }

@@ -27,8 +27,6 @@ public:
     /// It cannot pass through other moving bodies either, however fast it goes.
     bool isContinuous = false;
 
-    void SetType(BodyType newType);
-
     /// As of the latest step; the node is drawn a little behind.
     Vec2 Position();
     float Rotation();

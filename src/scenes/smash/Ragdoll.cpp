@@ -184,8 +184,8 @@ void BuildLooks(SmashManager& smash) {
     const CharacterManager& view = *smash.characterManager;
     Node& torso = view.bodySA->AddFollower("torso");
     torso.SetSiblingIndex(0);
-    Sprite* marks = ui::Sprite(torso, "marks", "");
-    marks->masks = {view.bodySA};
+    // Small enough for the slimmest body, which saves a mask.
+    Sprite* marks = ui::Sprite(torso, "marks", "", {.at = {0, 0.25f}, .scale = 0.75f});
     smash.materialChangeStates = {
         {marks, nullptr, Pictures::Get("smash/hurt/body_dirty"), Pictures::Get("smash/hurt/body_hurt")}};
 

@@ -47,7 +47,7 @@ void BuildAskPopup(const GameScene& scene, SmashManager& smash) {
         ui::Sway(ui::Image(panel, "star", "smash/prop/star", {.at = {x, 272}, .size = {side, side}}), 18,
                  1 + side / 300);
     }
-    ui::Label(panel, "detail", {.at = {0, 118}, .size = {720, 170}, .term = "SmashAskDetail"});
+    ui::Label(panel, "detail", {.at = {0, 118}, .size = {720, 170}, .term = "SmashAskDetail", .fontSize = 48});
     popup.ultimateButton = ui::Button(
         panel, "ultimateButton",
         {.at = {0, -80}, .size = {660, 170}, .paint = ui::kPink, .icon = "ui/icon/energy", .term = "SmashUltimate"});
