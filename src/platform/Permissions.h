@@ -10,6 +10,7 @@ namespace wk {
 class Permissions {
 public:
     static constexpr char kMicrophone[] = "android.permission.RECORD_AUDIO";
+    static constexpr char kNotifications[] = "android.permission.POST_NOTIFICATIONS";
     static constexpr char kStorage[] = "android.permission.WRITE_EXTERNAL_STORAGE";
 
     enum class Answer { Granted, Denied, DeniedForGood };

@@ -6,6 +6,7 @@
 #include "foundation/timing/TimingManager.h"
 #include "foundation/view/FingerController.h"
 #include "foundation/view/ScaleCameraWithScreen.h"
+#include "progression/notifications/NotificationConsoleMake.h"
 #include "scenes/battle/pvp/PvpScene.h"
 #include "scenes/dressup/DressUp.h"
 #include "scenes/duel/Duel.h"
@@ -15,6 +16,7 @@
 #include "scenes/minigames/MiniGames.h"
 #include "scenes/profile/Profile.h"
 #include "scenes/smash/SmashScene.h"
+#include "scenes/progression/PictureScreens.h"
 #include "scenes/talking/Talking.h"
 
 namespace wk {
@@ -49,6 +51,8 @@ void BuildGameScene(Node& root) {
     // The modes, from back to front.
     BuildDressUp(scene);
     BuildSmash(scene);
+    BuildPictureScreens(scene);
+    ui::Holder<NotificationConsoleMake>(managers);
     BuildTalking(scene);
     BuildMiniGames(scene);
     BuildDuel(scene);

@@ -1,7 +1,5 @@
 #include "scenes/LoadingScene.h"
 
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/Scenes.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
@@ -11,10 +9,9 @@
 #include "foundation/services/FirebaseManager.h"
 #include "foundation/services/FirebasePushEvent.h"
 #include "foundation/services/FirebaseRemote.h"
-#include "foundation/view/BackgroundAmongUs.h"
 #include "foundation/view/ChangeColorText.h"
-#include "foundation/view/MoveForce.h"
 #include "foundation/view/ScaleCameraWithScreen.h"
+#include "scenes/foundation/Drifters.h"
 #include "scenes/foundation/Widgets.h"
 #include "scenes/kit/Kit.h"
 
@@ -34,35 +31,17 @@ void BuildServices() {
     services.firebaseRemote->remoteConfigDatas = RemoteConfigDatas::Load();
 }
 
-void AddSkyCollider(Node& node, Shape2D shape) {
-    auto& collider = node.Add<Collider2D>(std::move(shape));
-    collider.layer = kSkyLayer;
-    collider.collidesWith = kSkyLayer;
-    collider.bounciness = 0.3f;
-}
-
-/// Figures in bubbles that drift about the sky, between four walls.
-Node* BuildDrifters(Node& canvas) {
+/// Figures in bubbles that drift about the sky.
+Node* BuildSky(Node& canvas) {
     Node& sky = *ui::Hidden(ui::Group(canvas, "enviromentsObject"));
-    for (const Rect& wall :
-         {Rect{{-4, -2}, {-3, 6}}, Rect{{3, -2}, {4, 6}}, Rect{{-4, 5}, {4, 6}}, Rect{{-4, -2}, {4, -0.6f}}}) {
-        AddSkyCollider(sky.AddChild("wall"), Shape2D::Box(wall));
-    }
-    Node* figures = ui::Group(sky, "figures");
-    sky.Add<BackgroundAmongUs>().amongusParent = figures;
-
     constexpr std::array<Vec2, kLittleFigures.size()> kStarts{
         {{-340, 720}, {20, 790}, {350, 670}, {-300, 50}, {310, 70}}};
-    for (std::size_t index = 0; index < kStarts.size(); ++index) {
-        Node& drifter = *ui::Group(figures, "drifter", {.at = kStarts[index]});
-        Node* look = ui::Group(drifter, "look");
+    const auto dress = [](Node& look, std::size_t index) {
         ui::Image(look, "figure", kLittleFigures[index], {.size = {190, 190}});
         ui::Image(look, "bubble", "loading/bubble");
         ui::PopIn(look, 0.08f * static_cast<float>(index));
-        drifter.Add<Rigidbody2D>().gravityScale = 0;
-        AddSkyCollider(drifter, Shape2D::Circle(0.5f));
-        drifter.Add<MoveForce>().speed = 30;
-    }
+    };
+    BuildDrifters(sky, {{{-3, -0.6f}, {3, 5}}, kStarts, kSkyLayer, dress});
     return &sky;
 }
 
@@ -112,7 +91,7 @@ void BuildLoadingScene(Node& root) {
     Node& canvas = Canvas::Make(root, "LoadingCanvas", {SortingLayer::Loading}).node();
     auto& panel = ui::Holder<LoadingPanel>(canvas, {.anchor = ui::kStretch});
     ui::Backdrop(panel, "loading/background", std::nullopt)->raycastTarget = true;
-    loader.enviromentsObject = BuildDrifters(panel.node());
+    loader.enviromentsObject = BuildSky(panel.node());
     loader.titleObject = ui::Group(panel, "titleObject", {.at = {0, 400}});
     loader.androidTitleLoadingSG = BuildTitle(*loader.titleObject);
     loader.animAndLoadingCG = ui::Cover(panel, "animAndLoadingCG");

@@ -68,6 +68,8 @@ std::optional<Answer> LocalPermissions::Known(std::string_view permission) const
         case ServicesConfig::Permission::Never: return Answer::DeniedForGood;
         case ServicesConfig::Permission::Ask: break;
     }
+    // Local reminders only reach the event log, which is nothing to ask about.
+    if (permission == kNotifications) return Answer::Granted;
     const Json answers = ReadAnswers();
     const Json* isAllowed = answers.Find(permission);
     if (!isAllowed) return std::nullopt;

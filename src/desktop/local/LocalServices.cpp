@@ -1,10 +1,13 @@
 #include "desktop/local/LocalServices.h"
 
 #include "data/InformationProject.h"
-#include "desktop/local/LocalPermissions.h"
 #include "desktop/local/LocalHttps.h"
+#include "desktop/local/LocalNotifications.h"
+#include "desktop/local/LocalPermissions.h"
+#include "desktop/local/LocalPictures.h"
 #include "desktop/local/LocalServiceSuite.h"
 #include "engine/core/RunState.h"
+#include "platform/AndroidVersion.h"
 #include "platform/DeviceRegion.h"
 
 namespace wk {
@@ -16,6 +19,9 @@ void InstallLocalServices(App& /*app*/, const ServicesConfig& config) {
     ProvideHttps(config);
     ProvideLocalServiceSuite(config);
     Provide<Permissions>(std::make_shared<LocalPermissions>(config.permission));
+    Provide<Notifications>(std::make_shared<LocalNotifications>());
+    Provide<PhonePictures>(std::make_shared<LocalPictures>(config.wallpaper));
+    Provide(std::make_shared<AndroidVersion>(AndroidVersion{config.osRelease}));
 }
 
 }  // namespace wk

@@ -14,6 +14,8 @@ void ServicesConfig::Parse(const Json& json) {
         root.Value("region", region);
         root.Choice("consent", consent, {"ask", "accept", "decline"});
         root.Choice("permission", permission, {"ask", "grant", "deny", "never"});
+        root.Choice("wallpaper", wallpaper, {"working", "unsupported", "forbidden", "failing"});
+        root.Value("osRelease", osRelease);
         root.Section("remote", [this](StrictObject& section) {
             section.Choice("status", remote.status, {"success", "failure", "pending", "unavailable"});
             section.Duration("delay", remote.delay);

@@ -13,6 +13,7 @@ struct ServicesConfig {
     enum class Network { Local, Real, Offline };
     enum class Consent { Ask, Accept, Decline };
     enum class Permission { Ask, Grant, Deny, Never };
+    enum class Wallpaper { Working, Unsupported, Forbidden, Failing };
 
     struct Remote {
         enum class Status { Success, Failure, Pending, Unavailable };
@@ -36,6 +37,8 @@ struct ServicesConfig {
     std::string region = "US";
     Consent consent = Consent::Ask;
     Permission permission = Permission::Ask;
+    Wallpaper wallpaper = Wallpaper::Working;
+    std::string osRelease = "13";
     Remote remote;
     Ads ads;
     /// Laid over the project configuration.

@@ -12,6 +12,8 @@
 #include "foundation/screen/StateCanvasGroup.h"
 #include "foundation/util/ListExtension.h"
 #include "foundation/widgets/CurrencyUpText.h"
+#include "progression/share/SetWallPaperUI.h"
+#include "progression/share/ShareRecordUI.h"
 
 namespace wk {
 namespace {
@@ -36,9 +38,14 @@ constexpr char kHandTween[] = "handGuideUpCoinFX";
 void CompleteUI::Awake() {
     WireExits();
     OnTap(otherStagesButton, [this] { WatchVideo(DataGame::fb_Position_OtherStage, [this] { ChangeBackground(); }); });
-    OnTap(shareButton, [] { LogEvent(DataGame::fbSHARE_CLICK); });
+    OnTap(shareButton, [] {
+        Game().shareRecordUI->Show();
+        LogEvent(DataGame::fbSHARE_CLICK);
+    });
+    OnTap(setWallpaperButton, [] { Game().setWallPaperUI->SetWallPaper(); });
     upCoinButton->onClick.Add(this, &CompleteUI::AddCoinToPayout);
     coinGettedShareText->SetText(std::to_string(coinShareGetted));
+    Game().shareRecordUI->SetCoidShareText(coinShareGetted);
 }
 
 void CompleteUI::OnDisable() { CancelInvoke(kRumble); }
@@ -56,6 +63,8 @@ void CompleteUI::Show() {
         SetFlag(key);
     }
     isPaid_ = false;
+    Game().shareRecordUI->isShared = false;
+    Game().shareRecordUI->UpdateCoinNotiObjects();
     panelShowScoreSCG->SetState(true, kPanelInSeconds);
     panelShowDanceSCG->SetState(false, 0);
     upCoinButton->node().SetActive(false);

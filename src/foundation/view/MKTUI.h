@@ -20,6 +20,8 @@ public:
     Node* backgroundComplete = nullptr;
 
     void SetStateButtons(bool isShown);
+    /// The screens' controls have not been switched off from here.
+    bool IsShowingUI() const { return stateUI_; }
 
 protected:
     void Start() override;

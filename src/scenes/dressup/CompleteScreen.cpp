@@ -39,10 +39,10 @@ void BuildScore(CompleteUI& screen) {
     screen.scoreText->wraps = false;
 
     screen.upCoinButton =
-        ui::Button(badge, "upCoinButton", {.at = {255, 0}, .paint = ui::kGold, .icon = "ui/icon/plus"});
+        ui::Button(badge, "upCoinButton", {.at = {290, 0}, .paint = ui::kGold, .icon = "ui/icon/plus"});
     ui::PopIn(screen.upCoinButton);
     screen.handGuideUpCoinFX =
-        &ui::Image(badge, "handGuideUpCoinFX", "ui/hand", {.at = {330, -70}, .size = {120, 120}})->node();
+        &ui::Image(badge, "handGuideUpCoinFX", "ui/hand", {.at = {365, -70}, .size = {120, 120}})->node();
     ui::Pulse(screen.handGuideUpCoinFX, -0.2f, 0.5f);
 }
 
@@ -72,6 +72,7 @@ void BuildSideButtons(CompleteUI& screen, Node& panel) {
                   {.at = {20, 0}, .size = {72, 46}, .fontSize = 38, .style = ui::TextStyle::Light});
 
     screen.setWallpaperButton = SideButton(panel, "setWallpaperButton", ui::kLeft, 120, ui::kBlue, "ui/icon/wallpaper");
+    ui::VideoTag(screen.setWallpaperButton);
     screen.otherStagesButton = SideButton(panel, "otherStagesButton", ui::kLeft, -100, ui::kGold, "home/icon/stage");
     ui::VideoTag(screen.otherStagesButton);
 
@@ -112,8 +113,7 @@ void BuildCompleteScreen(const GameScene& scene) {
     screen.bgObjects = CompletionBackgrounds();
     scene.game.mktUI->backgroundComplete = screen.bgObjectParent;
 
-    screen.moneyFallFX =
-        ui::Effect(screen, "moneyFallFX", {MoneyFall(), ui::ConfettiBurst()}, {.at = {0, 60}, .anchor = ui::kTop});
+    screen.moneyFallFX = ui::Effect(screen, "moneyFallFX", {MoneyFall()}, {.at = {0, 60}, .anchor = ui::kTop});
     BuildScorePanel(screen);
     BuildDancePanel(screen);
     BuildScore(screen);

@@ -1,4 +1,5 @@
 #include "scenes/dressup/DressUp.h"
+#include "scenes/foundation/Drifters.h"
 #include "scenes/kit/Kit.h"
 
 namespace wk {
@@ -33,7 +34,17 @@ void Disco(Node& stage) {
     ui::Ambience(stage, "confetti", {ui::ConfettiRain()}, {.at = {0, 1100}});
 }
 
-void Moon(Node& stage) { ui::Ambience(stage, "stars", {ui::Sparkles({1300, 1100})}, {.at = {0, 500}}); }
+void Moon(Node& stage) {
+    ui::Ambience(stage, "stars", {ui::Sparkles({1300, 1100})}, {.at = {0, 500}});
+    constexpr LayerMask kSpaceLayer = 1 << 14;
+    constexpr std::array<Vec2, 6> kStarts{{{-380, 480}, {380, 460}, {-150, 800}, {280, 780}, {-290, 120}, {330, 20}}};
+    const auto dress = [](Node& look, std::size_t index) {
+        constexpr std::array kFigures{"stage/drifter_star", "stage/drifter_jelly", "stage/drifter_puff",
+                                      "stage/drifter_cube"};
+        ui::Image(look, "figure", kFigures[index % kFigures.size()]);
+    };
+    BuildDrifters(*ui::Group(stage, "sky"), {{{-2.8f, -0.8f}, {2.8f, 5}}, kStarts, kSpaceLayer, dress});
+}
 
 void Beach(Node& stage) {
     for (const Vec2 at : {Vec2{-250, 480}, Vec2{-120, 830}, Vec2{300, 450}}) {

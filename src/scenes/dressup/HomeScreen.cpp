@@ -18,7 +18,7 @@ void BuildMeadow(HomeUI& home) {
     ui::Drift(ui::Image(meadow, "cloud", "home/cloud", {.at = {-380, 330}}), 70, 17);
     ui::Drift(ui::Image(meadow, "cloud", "home/cloud", {.at = {420, 470}, .size = {270, 130}}), 90, 23);
     ui::Drift(ui::Image(meadow, "cloud", "home/cloud", {.at = {60, 960}, .size = {330, 160}}), 160, 31);
-    for (const Vec2 at : {Vec2{-340, -400}, Vec2{330, -440}}) {
+    for (const Vec2 at : {Vec2{-400, -330}, Vec2{400, -290}}) {
         Node* flight = ui::Group(meadow, "flight", {.at = at});
         ui::Drift(flight, 110, at.x < 0 ? 9 : 12);
         ui::Bob(flight, 34, at.x < 0 ? 2.3f : 1.9f);
