@@ -23,6 +23,7 @@ class GameplayController;
 class GameplayUI;
 class GiftManager;
 class HomeUI;
+class HomeUIOld;
 class InforUserPopup;
 class LanguageUI;
 class MKTUI;
@@ -62,6 +63,7 @@ public:
     Node* timingPlayModeGlanvorObject = nullptr;
 
     HomeUI* homeUI = nullptr;
+    HomeUIOld* homeUIOld = nullptr;
     GameplayUI* gameplayUI = nullptr;
     CompleteUI* completeUI = nullptr;
     ShareRecordUI* shareRecordUI = nullptr;

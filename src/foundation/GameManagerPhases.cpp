@@ -1,6 +1,7 @@
 #include "dressup/complete/CompleteUI.h"
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/home/HomeUI.h"
+#include "dressup/home/HomeUIOld.h"
 #include "dressup/monster/CharacterManager.h"
 #include "foundation/GameManager.h"
 #include "foundation/Shortcuts.h"
@@ -11,6 +12,7 @@ namespace wk {
 
 void GameManager::HandlePhase(PhaseGame phase) {
     phaseGame = phase;
+    homeUIOld->Hide();
     switch (phase) {
         case PhaseGame::Home: EnterHome(); break;
         case PhaseGame::Edit: EnterEdit(); break;

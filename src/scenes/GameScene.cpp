@@ -12,6 +12,7 @@
 #include "scenes/duel/Duel.h"
 #include "scenes/foundation/Overlays.h"
 #include "scenes/foundation/SharedPopups.h"
+#include "scenes/idle/Idle.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/minigames/MiniGames.h"
 #include "scenes/profile/Profile.h"
@@ -53,6 +54,7 @@ void BuildGameScene(Node& root) {
     BuildSmash(scene);
     BuildPictureScreens(scene);
     ui::Holder<NotificationConsoleMake>(managers);
+    BuildIdleHome(scene);
     BuildTalking(scene);
     BuildMiniGames(scene);
     BuildDuel(scene);

@@ -41,6 +41,10 @@ public:
     void Hide() override;
     void UpdateStateObjectsInHome();
 
+    // The two ways on that the village shares.
+    void Make();
+    static void FadeToAlbum();
+
     // Each answers whether the mode opens; one that does not tells the player why.
     bool ShowAlbum();
     bool ShowTalking(StatusTalking status, bool hasShowTalking);
@@ -60,7 +64,6 @@ protected:
 private:
     void WireButtons();
     void StartAttentionLoop();
-    void Make();
     void TapBattleMix();
     void FadeToPet(StatusTalking status, bool showsScreen);
     bool HasBattleEntry() const;

@@ -5,6 +5,7 @@
 #include "dressup/TeachTap.h"
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/home/HomeUI.h"
+#include "dressup/home/HomeUIOld.h"
 #include "dressup/monster/CharacterManager.h"
 #include "engine/ui/Button.h"
 #include "foundation/Shortcuts.h"
@@ -32,6 +33,12 @@ void HomeUI::WireButtons() {
         LogEvent(DataGame::fbSETTING_CLICK);
     });
     OnTap(inforButton, [] { Game().inforUserPopup->Show(); });
+    OnTap(oldHomeButton, [this] {
+        FadeBlack([this] {
+            Hide();
+            Game().homeUIOld->ShowWhenClosed();
+        });
+    });
     OnTap(parkButton, [this] { ShowAlbum(); });
     OnTap(battleMixButton, [this] { TapBattleMix(); });
     OnTap(talkingMonsterButton, [this] { ShowTalking(StatusTalking::Food, true); });
@@ -54,10 +61,14 @@ void HomeUI::TapBattleMix() {
     LogEvent(DataGame::fbBATTLE_PLAY);
 }
 
+void HomeUI::FadeToAlbum() {
+    FadeBlack([] { Game().ChangePhaseAlbum(); });
+}
+
 bool HomeUI::ShowAlbum() {
     if (!parkButton->node().IsActive()) return Refuse(Translate("NotReady"));
     if (GameplayUI::IsHideGameMix()) return Refuse(Translate("ComingSoon!"));
-    FadeBlack([] { Game().ChangePhaseAlbum(); });
+    FadeToAlbum();
     return true;
 }
 

@@ -13,6 +13,16 @@ namespace wk::ui {
 
 namespace {
 
+Node* SwitchSide(Of face, std::string name, Paint paint, float side, std::string_view icon) {
+    Node* state = Cover(face, std::move(name));
+    Pill(state, "track", {.size = {-16, -16}, .anchor = kStretch, .color = paint.face});
+    Image(state, "sign", icon, {.at = {-48 * side, 0}, .size = {60, 60}});
+    Image(state, "knob", "ui/kit/disc", {.at = {54 * side, 0}, .size = {116, 116}});
+    return state;
+}
+
+}  // namespace
+
 Animator* Glint(Of pill) {
     Node* glint = &Image(pill, "glint", "fx/bit/sparkle", {.at = {0, 26}, .size = {70, 70}})->node();
     glint->SetScale(0);
@@ -25,15 +35,14 @@ Animator* Glint(Of pill) {
     return &animator;
 }
 
-Node* SwitchSide(Of face, std::string name, Paint paint, float side, std::string_view icon) {
-    Node* state = Cover(face, std::move(name));
-    Pill(state, "track", {.size = {-16, -16}, .anchor = kStretch, .color = paint.face});
-    Image(state, "sign", icon, {.at = {-48 * side, 0}, .size = {60, 60}});
-    Image(state, "knob", "ui/kit/disc", {.at = {54 * side, 0}, .size = {116, 116}});
-    return state;
+Animator* CounterBounce(Of icon) {
+    auto& animator = icon.node.Add<Animator>();
+    animator.timeBase = TimeBase::Real;
+    animator.clips["GetGold"].tracks = {{&icon.node, Property::Scale, {{0, 1.25f}, {0.3f, 1, Ease::OutBack}}}};
+    animator.clips["Rest"].tracks = {{&icon.node, Property::Scale, {{0, 1}}}};
+    animator.defaultState = "Rest";
+    return &animator;
 }
-
-}  // namespace
 
 CoinUI* CoinCounter(Of parent, bool isTappable, const Place& place) {
     auto& counter = Holder<CoinUI>(parent, {place.at, {380, 130}, place.anchor});
@@ -53,12 +62,7 @@ CoinUI* CoinCounter(Of parent, bool isTappable, const Place& place) {
     Image(counter.plusObject, "plus", "ui/icon/plus", {.size = {62, 62}});
     counter.uIShiny = Glint(pill);
 
-    counter.animator = &counter.node().Add<Animator>();
-    counter.animator->timeBase = TimeBase::Real;
-    counter.animator->clips["GetGold"].tracks = {
-        {counter.coinObject, Property::Scale, {{0, 1.25f}, {0.3f, 1, Ease::OutBack}}}};
-    counter.animator->clips["Rest"].tracks = {{counter.coinObject, Property::Scale, {{0, 1}}}};
-    counter.animator->defaultState = "Rest";
+    counter.animator = CounterBounce(counter.coinObject);
     return &counter;
 }
 

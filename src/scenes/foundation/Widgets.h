@@ -8,6 +8,7 @@
 
 namespace wk {
 
+class Animator;
 class CoinUI;
 class CurrencyUpTextPooling;
 class LoadingFindEnemy;
@@ -25,6 +26,9 @@ namespace ui {
 /// 380 x 130, in the top left corner unless placed. One that is not tappable has no plus.
 CoinUI* CoinCounter(Of parent, bool isTappable = true, const Place& place = {.at = {225, -105}, .anchor = kTopLeft});
 
+// What a counter does when its value changes: the states "Shine" and "GetGold".
+Animator* Glint(Of pill);
+Animator* CounterBounce(Of icon);
 /// An on/off switch, 220 x 112.
 Toggle* Switch(Of parent, std::string name, const Place& place);
 

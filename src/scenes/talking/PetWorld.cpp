@@ -7,6 +7,7 @@
 #include "scenes/GameScene.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/talking/PetParts.h"
+#include "scenes/talking/Talking.h"
 #include "talking/pet/BoxAttackMonsterMain.h"
 #include "talking/pet/TalkingManager.h"
 #include "talking/rooms/BubbleInTalking.h"
@@ -83,9 +84,7 @@ void BuildPet(const GameScene& scene, Node& world, TalkingManager& pet) {
     Node& body = world.AddChild("Pet");
     scene.game.scaleCameraWithScreen->objectsScalers.push_back({&body, {kPetScale, kPetScale}});
     pet.skeletonAnimation = &body.Add<SkeletonAnimation>("pet");
-    pet.slotStateSkeleton = &body.Add<SlotStateSkeleton>();
-    pet.slotStateSkeleton->skeletonAnimation = pet.skeletonAnimation;
-    pet.slotStateSkeleton->slotsUpdateState = {"dirtHead", "dirtBody", "dirtFoot", "stink"};
+    pet.slotStateSkeleton = &AddDirt(*pet.skeletonAnimation);
     pet.posYOthersRoom = Pixels(0, -370);
     pet.posYBathRoom = Pixels(0, -400);
     pet.posYBedRoom = Pixels(0, -340);
@@ -103,6 +102,13 @@ void BuildPetWorld(const GameScene& scene, TalkingManager& pet) {
     pet.talkingEnviromentsObject = &world;
     BuildRooms(scene, world, pet);
     BuildPet(scene, world, pet);
+}
+
+SlotStateSkeleton& AddDirt(SkeletonAnimation& mainMonster) {
+    auto& dirt = mainMonster.node().Add<SlotStateSkeleton>();
+    dirt.skeletonAnimation = &mainMonster;
+    dirt.slotsUpdateState = {"dirtHead", "dirtBody", "dirtFoot", "stink"};
+    return dirt;
 }
 
 }  // namespace wk

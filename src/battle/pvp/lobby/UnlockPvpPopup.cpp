@@ -5,6 +5,7 @@
 #include "dressup/complete/CompleteUI.h"
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/home/HomeUI.h"
+#include "dressup/home/HomeUIOld.h"
 #include "dressup/monster/CharacterManager.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/Surroundings.h"
@@ -34,6 +35,7 @@ void UnlockPvpPopup::Hide() {
 void UnlockPvpPopup::EnterLobby() {
     Hide();
     Game().homeUI->Hide();
+    Game().homeUIOld->Hide();
     Game().gameplayUI->Hide();
     Game().completeUI->Hide();
     Game().characterManager->node().SetActive(false);
