@@ -23,7 +23,7 @@ using enum ui::TextStyle;
 
 ElementButtonBuffHome* BuildBuff(Node& panel, const std::string& name, BuffGetDollaType type, const char* icon,
                                  const char* term) {
-    const float x = 300.0f * (static_cast<float>(type) - 1);
+    const float x = 316.0f * (static_cast<float>(type) - 1);
     Button* button = ui::Tappable(panel, name, {{x, -500}, {276, 170}});
     auto& buff = button->node().Add<ElementButtonBuffHome>();
     buff.buffGetDollaType = type;
@@ -40,6 +40,9 @@ ElementButtonBuffHome* BuildBuff(Node& panel, const std::string& name, BuffGetDo
     buff.timeExpireText = ui::Label(face, "timeExpireText", {.at = {0, -48}, .fontSize = 32, .style = Outlined});
     buff.adsObject = ui::VideoTag(face, "adsObject");
     buff.freeObject = ui::Badge(face, "freeObject");
+    // The two take turns in one corner, away from the neighbour's.
+    buff.freeObject->anchors = ui::kTopLeft;
+    buff.freeObject->position.x = 12;
     buff.stateImages = &button->node().Add<StateImages>();
     buff.stateImages->images = {sign};
     return &buff;
