@@ -47,6 +47,7 @@ TEST_F(IdleHomeTest, ABuffThatStartsWhileTheAppIsAwayKeepsItsStamp) {
 }
 
 TEST_F(IdleHomeTest, RivalsFallInOrderAndAFileWithoutAllRowsIsSetAside) {
+    Launch();
     auto board = PlayerInforLeaderboardDatas::Generate();
     auto& rows = board.playerInforLeaderboardDataList;
     ASSERT_EQ(rows.size(), 11u);
