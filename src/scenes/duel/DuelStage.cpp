@@ -11,6 +11,7 @@ namespace wk {
 namespace {
 
 constexpr float kSideX = 275;
+constexpr Vec2 kBadgeOffset{0, -110};
 constexpr float kFloorY = -450;
 constexpr float kMonsterHeight = 640;
 constexpr std::array kLightColors{ui::kPink.face, ui::kGold.face, ui::kBlue.face, ui::kGreen.face, ui::kViolet.face};
@@ -57,8 +58,8 @@ void BuildDancers(Node& stage, GameplayBattleMixUI& battle, BattleMixManager& du
     Node& enemy = *(battle.enemyContainObject = BuildSide(dancers, "enemyContainObject", kSideX));
     duel.userCM = &BuildMonsterViewInUI(user, "userCM", {}, kMonsterHeight);
     duel.enemyCM = &BuildMonsterViewInUI(enemy, "enemyCM", {}, kMonsterHeight);
-    battle.userInfor = ui::PlayerBadge(user, "userInfor", {.at = {0, -110}});
-    battle.enemyInfor = ui::PlayerBadge(enemy, "enemyInfor", {.at = {0, -110}});
+    battle.userInfor = ui::PlayerBadge(stage, "userInfor", {.at = user.position + kBadgeOffset});
+    battle.enemyInfor = ui::PlayerBadge(stage, "enemyInfor", {.at = enemy.position + kBadgeOffset});
 
     Node* wait = battle.enemyWaitMixObject = ui::Group(enemy, "enemyWaitMixObject");
     ui::Sway(ui::Image(wait, "mystery", "duel/prop/mystery", {.at = {0, 270}, .size = {430, 580}}), 4, 0.8f);
