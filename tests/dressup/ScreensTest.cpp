@@ -129,7 +129,8 @@ TEST_F(DressUpTest, AShareWithoutAPictureEndsUnpaidAndARefusedShowDoesNotPause) 
     EXPECT_TRUE(share.backButton->node().IsShown());
 
     Tap(share.backButton, 0.05f);
-    Tap(Completion().shareButton);
+    share.Show();
+    RunFor(1);
     EXPECT_EQ(Time::Scale(), 1);
 }
 

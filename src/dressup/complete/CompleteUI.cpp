@@ -39,7 +39,7 @@ void CompleteUI::Awake() {
     WireExits();
     OnTap(otherStagesButton, [this] { WatchVideo(DataGame::fb_Position_OtherStage, [this] { ChangeBackground(); }); });
     OnTap(shareButton, [] {
-        Game().shareRecordUI->Show();
+        Game().shareRecordUI->ShowWhenClosed();
         LogEvent(DataGame::fbSHARE_CLICK);
     });
     OnTap(setWallpaperButton, [] { Game().setWallPaperUI->SetWallPaper(); });

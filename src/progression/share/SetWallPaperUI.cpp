@@ -33,7 +33,13 @@ void SetWallPaperUI::Awake() {
 }
 
 void SetWallPaperUI::SetWallPaper() {
-    if (isProcessingSetWallpaper_ || Opening() || !Snapshot::EnsureStoragePermission()) return;
+    if (isHideRunning) {
+        // The end of the hide would stop the new run.
+        Tweens::Delay(
+            *this, kSettleSeconds, [this] { SetWallPaper(); }, TimeBase::Real);
+        return;
+    }
+    if (isProcessingSetWallpaper_ || !Snapshot::EnsureStoragePermission()) return;
     const PhonePictures& phone = Service<PhonePictures>();
     if (!phone.IsWallpaperSupported()) return ShowMessage(Translate("NotSupport!"));
     if (!phone.IsWallpaperAllowed()) return ShowMessage(Translate("RequestPermission!"));

@@ -64,16 +64,16 @@ Button* SideButton(Node& panel, const std::string& name, Anchors side, float y, 
 }
 
 void BuildSideButtons(CompleteUI& screen, Node& panel) {
-    screen.shareButton = SideButton(panel, "shareButton", ui::kLeft, 340, ui::kBlue, "ui/icon/share");
+    screen.shareButton = SideButton(panel, "shareButton", ui::kLeft, 370, ui::kBlue, "ui/icon/share");
     Node& reward = ui::Pill(screen.shareButton, "reward", {{0, -4}, {132, 50}, ui::kBottom, ui::kInk})->node();
     ui::Image(reward, "coin", "ui/icon/coin", {.at = {-38, 0}, .size = {46, 46}});
     screen.coinGettedShareText =
         ui::Label(reward, "coinGettedShareText",
                   {.at = {20, 0}, .size = {72, 46}, .fontSize = 38, .style = ui::TextStyle::Light});
 
-    screen.setWallpaperButton = SideButton(panel, "setWallpaperButton", ui::kLeft, 120, ui::kBlue, "ui/icon/wallpaper");
+    screen.setWallpaperButton = SideButton(panel, "setWallpaperButton", ui::kLeft, 110, ui::kBlue, "ui/icon/wallpaper");
     ui::VideoTag(screen.setWallpaperButton);
-    screen.otherStagesButton = SideButton(panel, "otherStagesButton", ui::kLeft, -100, ui::kGold, "home/icon/stage");
+    screen.otherStagesButton = SideButton(panel, "otherStagesButton", ui::kLeft, -120, ui::kGold, "home/icon/stage");
     ui::VideoTag(screen.otherStagesButton);
 
     screen.albumButton =

@@ -1,6 +1,7 @@
 #include "scenes/progression/PictureScreens.h"
 
 #include "dressup/complete/CompleteUI.h"
+#include "engine/scene/Camera.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "foundation/GameManager.h"
 #include "progression/share/SetWallPaperUI.h"
@@ -49,8 +50,11 @@ void BuildWallpaper(const GameScene& scene) {
     scene.game.setWallPaperUI = &screen;
     ui::Shade(screen, "dim", ui::kDim.WithAlpha(0.9f));
 
-    const Image* phone = ui::Card(screen, "phone", {.at = {0, 140}, .size = {680, 1180}, .color = ui::kViolet.lip});
-    screen.wallPaperImage = ui::Image(phone, "wallPaperImage", "", {.at = {0, 4}, .size = {616, 1096}});
+    constexpr float kPreviewHeight = 1096;
+    const Vec2 preview = Vec2{Camera::Main().Aspect(), 1} * kPreviewHeight;
+    const Image* phone =
+        ui::Card(screen, "phone", {.at = {0, 140}, .size = preview + Vec2{64, 84}, .color = ui::kViolet.lip});
+    screen.wallPaperImage = ui::Image(phone, "wallPaperImage", "", {.at = {0, 4}, .size = preview});
     ui::Ribbon(screen, "WallpaperTitle", {.at = {0, 780}, .size = {640, 0}});
     screen.backSetWallpaperButton = BackButton(screen, "backSetWallpaperButton");
 
