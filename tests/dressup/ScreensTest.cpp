@@ -78,6 +78,24 @@ TEST_F(DressUpTest, PlacementSurvivesOtherStepsAndIsWrittenToTheMonster) {
     EXPECT_NE(eyes.posSet.x, 0);
 }
 
+TEST_F(DressUpTest, EyesBlinkExceptOnTheirOwnStepAndWhenDrawnShut) {
+    const auto blinks = [this] {
+        float narrowest = 1;
+        for (int frame = 0; frame < 200; ++frame, Frames())
+            narrowest = std::min(narrowest, View().eyeSR->node().scale.y);
+        return narrowest < 0.5f;
+    };
+    LaunchToEyes();
+    Pick(1);
+    EXPECT_FALSE(blinks());
+    Tap(Editor().nextButton);
+    EXPECT_TRUE(blinks());
+    Tap(Editor().prevButton);
+    Pick(5);
+    Tap(Editor().nextButton);
+    EXPECT_FALSE(blinks());
+}
+
 TEST_F(DressUpTest, TwoQuickPurchasesCannotOverdraw) {
     Prefs().SetInt(DataGame::coinTotal, 60);
     Launch();

@@ -78,7 +78,7 @@ void NotificationConsoleMake::OnDisable() {
 
 void NotificationConsoleMake::InitDataPushNotification() {
     if (Prefs().GetInt(DataGame::checkPushNotificationFirst) != 0) return UpdateSendNotificationAfter8Day();
-    GetSetTimeSave::SetTime(DataGame::timeOpenNotificationFirstApp);
+    SaveTime(DataGame::timeOpenNotificationFirstApp, DateTime::Now());
     SendNotificationWithScheduleBefore8Days();
     SendNotificationAfter8Day();
     SetFlag(DataGame::checkPushNotificationFirst);
@@ -149,6 +149,10 @@ DateTime NotificationConsoleMake::GetDateTimeFromFirstOpenApp(int dayAdd, int ho
 
 DateTime NotificationConsoleMake::GetDateTime(int dayAdd, int hourAdd, int minuteAdd) {
     return After(DateTime::Now(), dayAdd, hourAdd, minuteAdd);
+}
+
+void NotificationConsoleMake::SaveTime(std::string_view nameSave, DateTime time) {
+    GetSetTimeSave::SetTime(nameSave, time);
 }
 
 void NotificationConsoleMake::QueueEvent(std::string_view eventText) { DebugCustom::Log(eventText); }

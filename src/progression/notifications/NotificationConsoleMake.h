@@ -28,6 +28,9 @@ public:
     /// Counted from the last midnight.
     static DateTime GetDateTime(int dayAdd, int hourAdd, int minuteAdd);
 
+    static void SaveTime(std::string_view nameSave, DateTime time);
+    static DateTime GetTimeByBinaryNumber(std::string_view stamp) { return DateTime::FromStamp(stamp); }
+
     static void InitDataPushNotification();
     static void SendNotificationWithScheduleBefore8Days();
     static void SendNotificationAfter8Day();
