@@ -3,6 +3,7 @@
 #include "battle/smash/SmashManager.h"
 #include "battle/smash/SmashUI.h"
 #include "data/InformationProject.h"
+#include "dressup/album/AlbumManager.h"
 #include "dressup/complete/CompleteUI.h"
 #include "dressup/editor/GameplayUI.h"
 #include "engine/input/Input.h"
@@ -37,6 +38,7 @@ void GameManager::Awake() {
     ApplyStoredLanguage();
     coinTotal = Prefs().GetInt(DataGame::coinTotal, Project().coinFirstGame);
     turnPlay = Prefs().GetInt(DataGame::turnPlay, 1);
+    if (albumManager) albumManager->InitData();
     if (Project().setDataMKT && !Prefs().HasKey(DataGame::settedMKT)) GrantMarketingGifts();
 }
 
@@ -49,6 +51,7 @@ void GameManager::Start() {
 void GameManager::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) {
         SettleCoins();
+        if (albumManager) MonstersData::WriteFile(albumManager->monstersData);
         GetSetTimeSave::SetTime(DataGame::dateTimeOutGame);
     }
 }

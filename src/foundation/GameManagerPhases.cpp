@@ -1,3 +1,4 @@
+#include "dressup/album/AlbumManager.h"
 #include "dressup/complete/CompleteUI.h"
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/home/HomeUI.h"
@@ -26,6 +27,7 @@ void GameManager::EnterHome() {
     completeUI->Hide();
     gameplayUI->Hide();
     homeUI->ShowWhenClosed();
+    if (albumManager) albumManager->Hide();
     characterManager->node().SetActive(true);
     characterManager->HandleShowAtHome();
 }
@@ -40,11 +42,13 @@ void GameManager::EnterEdit() {
     homeUI->Hide();
     completeUI->Hide();
     gameplayUI->ShowWhenClosed();
+    if (albumManager) albumManager->Hide();
     characterManager->node().SetActive(true);
     characterManager->HandleShowStartEdit();
 }
 
 void GameManager::EnterShow() {
+    if (albumManager) albumManager->Hide();
     Surroundings::OfferConsent();
     transitionUI->Show([this] {
         gameplayUI->Hide();
@@ -59,6 +63,7 @@ void GameManager::EnterAlbum() {
     completeUI->Hide();
     gameplayUI->Hide();
     homeUI->Hide();
+    if (albumManager) albumManager->Show();
     characterManager->node().SetActive(false);
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/view/FingerController.h"
 #include "foundation/view/ScaleCameraWithScreen.h"
 #include "progression/notifications/NotificationConsoleMake.h"
+#include "scenes/album/Album.h"
 #include "scenes/battle/pvp/PvpScene.h"
 #include "scenes/dressup/DressUp.h"
 #include "scenes/duel/Duel.h"
@@ -16,8 +17,8 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/minigames/MiniGames.h"
 #include "scenes/profile/Profile.h"
-#include "scenes/smash/SmashScene.h"
 #include "scenes/progression/PictureScreens.h"
+#include "scenes/smash/SmashScene.h"
 #include "scenes/talking/Talking.h"
 
 namespace wk {
@@ -55,6 +56,7 @@ void BuildGameScene(Node& root) {
     BuildPictureScreens(scene);
     ui::Holder<NotificationConsoleMake>(managers);
     BuildIdleHome(scene);
+    BuildAlbum(scene);
     BuildTalking(scene);
     BuildMiniGames(scene);
     BuildDuel(scene);

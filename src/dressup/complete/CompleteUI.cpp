@@ -1,5 +1,6 @@
 #include "dressup/complete/CompleteUI.h"
 
+#include "dressup/album/AlbumManager.h"
 #include "dressup/complete/CompletionTiming.h"
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/monster/CharacterManager.h"
@@ -160,7 +161,10 @@ void CompleteUI::CountCompletion() {
     Game().AddTurnPlayed(1);
 }
 
-bool CompleteUI::HasAlbumEntry() const { return !GameplayUI::IsHideGameMix() && Game().albumManager; }
+bool CompleteUI::HasAlbumEntry() const {
+    return !GameplayUI::IsHideGameMix() && Game().albumManager &&
+           !Game().albumManager->monsterDataListDontInAlbum.empty();
+}
 
 void CompleteUI::SetStateUI(bool isShown) {
     for (Button* button :

@@ -1,6 +1,7 @@
 // The ways out of the completion screen, and the tutorials that point at them.
 #include "battle/smash/SmashManager.h"
 #include "dressup/TeachTap.h"
+#include "dressup/album/AlbumUI.h"
 #include "dressup/complete/CompleteUI.h"
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/home/HomeUI.h"
@@ -74,7 +75,10 @@ void CompleteUI::GoToSmash() {
 void CompleteUI::GoToAlbum() {
     if (std::exchange(isLeaving_, true)) return;
     AfterInterstitial([this] {
-        FadeBlack([] { Game().ChangePhaseAlbum(); });
+        FadeBlack([] {
+            Game().albumUI->SetDirectToAlbum(AlbumUI::DirectToAlbum::FromComplete);
+            Game().ChangePhaseAlbum();
+        });
         LogEvent(DataGame::fbALBUM_CLICK);
         if (std::exchange(isTeachingAlbum_, false)) {
             SetFlag(DataGame::isCompleteShowButtonTutorialAlbumInComplete);

@@ -3,6 +3,7 @@
 #include "battle/mix/LobbyBattleMixUI.h"
 #include "battle/profile/InforUserPopup.h"
 #include "dressup/TeachTap.h"
+#include "dressup/album/AlbumUI.h"
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/home/HomeUI.h"
 #include "dressup/home/HomeUIOld.h"
@@ -62,7 +63,10 @@ void HomeUI::TapBattleMix() {
 }
 
 void HomeUI::FadeToAlbum() {
-    FadeBlack([] { Game().ChangePhaseAlbum(); });
+    FadeBlack([] {
+        Game().albumUI->SetDirectToAlbum(AlbumUI::DirectToAlbum::FromHome);
+        Game().ChangePhaseAlbum();
+    });
 }
 
 bool HomeUI::ShowAlbum() {

@@ -1,5 +1,6 @@
 #include "dressup/monster/CharacterManager.h"
 
+#include "dressup/album/AlbumManager.h"
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/monster/PartSprite.h"
 #include "engine/core/Random.h"
@@ -9,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/saving/DateTime.h"
+#include "foundation/util/ListExtension.h"
 
 namespace wk {
 namespace {
@@ -97,7 +99,12 @@ void CharacterManager::ShowRandomAllPartOwner() { SetData(AnyMonster(Game().owne
 
 void CharacterManager::HandleShowAtHome() {
     Stand(node(), kAtHome);
-    ShowRandomFace();
+    const AlbumManager* album = Game().albumManager;
+    if (album && !album->monsterDataListInAblum.empty()) {
+        SetData(ListExtension::GetRandom(album->monsterDataListInAblum));
+    } else {
+        ShowRandomFace();
+    }
     bodySA->SetAnimation(Format("Dance{0}", Random::Range(1, kDances + 1)), true);
 }
 
@@ -177,6 +184,7 @@ Node* CharacterManager::GetSlotInBodyByTypeOfBody(TypeOfBody type) const {
 void CharacterManager::SaveMonsterData(int scoreMonster) {
     monsterData->id = DateTime::Now().ToStamp();
     monsterData->scoreMonster = scoreMonster;
+    if (Game().albumManager) Game().albumManager->SaveMonsterData(monsterData);
 }
 
 void CharacterManager::SetEyeBlinkDefault() {
@@ -189,7 +197,11 @@ void CharacterManager::SetStateDraggingInAlbum() { bodySA->SetAnimation("Struggl
 
 void CharacterManager::SetStateAnimEmptyInAlbum() { bodySA->SetEmptyAnimation(); }
 
-void CharacterManager::SetStateIdleInAlbum() { bodySA->SetAnimation(kSharedDance, true); }
+void CharacterManager::SetStateIdleInAlbum() {
+    const std::vector<CharacterManager*>& dancers = Game().albumManager->characterManagerInAlbum;
+    const auto other = std::ranges::find_if(dancers, [this](const CharacterManager* view) { return view != this; });
+    bodySA->SetAnimation(kSharedDance, true).trackTime = other == dancers.end() ? 0 : (*other)->GetTrackTimeAnim();
+}
 
 float CharacterManager::GetTrackTimeAnim() const { return bodySA->Current() ? bodySA->Current()->trackTime : 0; }
 

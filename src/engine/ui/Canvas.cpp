@@ -26,7 +26,7 @@ void Canvas::Fit() {
 }
 
 float PixelSizeAt(const Node& node) {
-    if (node.Get<Canvas>()) return 1;
+    if (node.Get<Canvas>() || node.Get<PixelUnits>()) return 1;
     return node.Get<WorldUnits>() || !node.Parent() ? 1 / kPixelsPerUnit : PixelSizeAt(*node.Parent());
 }
 

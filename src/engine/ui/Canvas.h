@@ -30,4 +30,7 @@ float PixelSizeAt(const Node& node);
 /// Marks a node inside a canvas whose children measure in world units, so that sprites and skeletons can stand there.
 class WorldUnits : public Component {};
 
+/// The opposite: marks a node in the world whose children measure in canvas pixels, so that widgets can stand there.
+class PixelUnits : public Component {};
+
 }  // namespace wk

@@ -1,6 +1,8 @@
 #include "foundation/popups/Surroundings.h"
 
 #include "battle/mix/BattleMixManager.h"
+#include "dressup/album/AlbumManager.h"
+#include "dressup/album/AlbumUI.h"
 #include "dressup/home/HomeUI.h"
 #include "foundation/GameManager.h"
 #include "talking/pet/AskWaitPlayTalkingPopup.h"
@@ -17,7 +19,10 @@ bool IsPetWaitPopupOpen() {
 
 bool IsDuelRunning() { return BattleMixManager::Instance().isBattlePlaying; }
 
-void SetAlbumControl(bool /*isOn*/) {}
+void SetAlbumControl(bool isOn) {
+    const GameManager& game = GameManager::Instance();
+    if (game.albumManager && game.albumUI->Opening()) game.albumManager->SetStateControllInAlbum(isOn);
+}
 
 void SetVoiceListener(bool isOn) {
     if (TalkingManager* pet = TalkingManager::Find()) pet->UpStateMicroTalkingManager(isOn);

@@ -1,6 +1,6 @@
 #include "talking/food/Pantry.h"
 
-// ALBUM #include "dressup/album/AlbumManager.h"
+#include "dressup/album/AlbumManager.h"
 #include "foundation/Shortcuts.h"
 #include "talking/food/FoodTalkingOwersData.h"
 
@@ -15,10 +15,7 @@ constexpr int kMonsterId = -1;
 
 }  // namespace
 
-std::vector<MonsterRef>& MonsterQueue() {
-    // ALBUM return Game().albumManager->monstersData.monstersDataMakedOfFoodTalking; (in place of the next line)
-    return RunState<std::vector<MonsterRef>>();
-}
+std::vector<MonsterRef>& MonsterQueue() { return Game().albumManager->monstersData.monstersDataMakedOfFoodTalking; }
 
 void Stock(FoodTalkingOwersData& owned) {
     const FoodTalkingData& catalogue = FoodTalkingData::Get();

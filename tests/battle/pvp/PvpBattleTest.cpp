@@ -6,6 +6,7 @@
 #include "battle/pvp/hud/ControllEndhancedListCharacterPvp.h"
 #include "battle/pvp/hud/SkillPvpElementUI.h"
 #include "battle/pvp/result/CompletePvpUI.h"
+#include "dressup/album/AlbumManager.h"
 #include "engine/ui/Text.h"
 #include "foundation/tutorial/TutorialManager.h"
 #include "support/PvpApp.h"
@@ -144,7 +145,8 @@ TEST_F(PvpBattleTest, AnEmptyAlbumSkipsTheTutorialAndWinsAgainstNobody) {
 TEST_F(PvpBattleTest, ABattleOutlivesItsMonstersRecordsAndThePartsOnOffer) {
     PrepareBattle(3);
     Hud().AutoSelect();
-    MonstersData::WriteFile({});  // ALBUM clear monsterDataListInAblum and monstersData instead
+    Game().albumManager->monsterDataListInAblum.clear();
+    Game().albumManager->monstersData = {};
     Game().allDataMonstersRemoteState = {};
     Hud().fightButton->onClick();
     ASSERT_TRUE(RunToResult());

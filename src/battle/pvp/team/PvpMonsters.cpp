@@ -1,6 +1,6 @@
 #include "battle/pvp/team/PvpMonsters.h"
 
-#include "dressup/monster/MonstersData.h"
+#include "dressup/album/AlbumManager.h"
 #include "engine/core/Random.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/util/ListExtension.h"
@@ -31,16 +31,11 @@ std::vector<MonsterRef> InventMonsters() {
 }  // namespace
 
 std::vector<MonsterRef> PlacedMonsters() {
-    // ALBUM return Game().albumManager ? Game().albumManager->monsterDataListInAblum : std::vector<MonsterRef>();
-    std::vector<MonsterRef> monsters = CollectedMonsters();
-    std::erase_if(monsters, [](const MonsterRef& monster) { return !monster->isDropedInAlbum; });
-    return monsters;
+    return Game().albumManager ? Game().albumManager->monsterDataListInAblum : std::vector<MonsterRef>();
 }
 
 std::vector<MonsterRef> CollectedMonsters() {
-    // ALBUM return Game().albumManager ? Game().albumManager->monstersData.monstersDataMaked :
-    // std::vector<MonsterRef>();
-    return MonstersData::ReadFile(DataGame::pathMonsterDataSave).value_or(MonstersData()).monstersDataMaked;
+    return Game().albumManager ? Game().albumManager->monstersData.monstersDataMaked : std::vector<MonsterRef>();
 }
 
 MonsterRef MakeRandomMonster(std::string id, int score) {

@@ -1,0 +1,69 @@
+#include "scenes/album/Album.h"
+
+#include "dressup/album/AlbumManager.h"
+#include "dressup/complete/CompleteUI.h"
+#include "dressup/home/HomeUI.h"
+#include "dressup/home/HomeUIOld.h"
+#include "dressup/monster/CharacterManagerPooling.h"
+#include "engine/ui/Canvas.h"
+#include "foundation/GameManager.h"
+#include "scenes/GameScene.h"
+#include "scenes/kit/Kit.h"
+
+namespace wk {
+namespace {
+
+constexpr float kSlideSeconds = 0.25f;
+
+void BuildBin(AlbumManager& album) {
+    constexpr Vec2 kAt{160, 320};
+    Node& canvas = Canvas::Make(*album.containerObject, "BinCanvas", kBinSorting).node();
+    Node* bin = ui::Group(canvas, "bin", {kAt, {170, 190}, ui::kBottomLeft});
+    ui::Sway(ui::Image(bin, "picture", "album/things/bin"), 4, 0.8f);
+    album.binAnimator = SlideInAndOut(*bin, -600);
+    album.destroyMonsterEffect = ui::Effect(canvas, "destroyMonsterEffect", {ui::Puff(), ui::StarBurst()},
+                                            {.at = kAt, .anchor = ui::kBottomLeft});
+}
+
+}  // namespace
+
+Node& AddSign(Node& parent, std::string name, Vec2 at) {
+    Node& sign = parent.AddChild(std::move(name), at);
+    sign.Add<PixelUnits>();
+    sign.SetScale(1 / kPixelsPerUnit);
+    return sign;
+}
+
+Animator* SlideInAndOut(Node& node, float awayY) {
+    const float shownY = std::exchange(node.position.y, awayY);
+    auto& animator = node.Add<Animator>();
+    animator.timeBase = TimeBase::Real;
+    animator.defaultState = "Out";
+    animator.clips["Out"] = {{{&node, Property::Y, {{0, awayY}}}}};
+    animator.clips["OutToIn"] = {{{&node, Property::Y, {{0, awayY}, {kSlideSeconds, shownY, Ease::OutBack}}}}};
+    animator.clips["InToOut"] = {{{&node, Property::Y, {{0, shownY}, {kSlideSeconds, awayY}}}}};
+    return &animator;
+}
+
+void BuildAlbum(const GameScene& scene) {
+    auto& album = ui::Holder<AlbumManager>(scene.world);
+    scene.game.albumManager = &album;
+    album.containerObject = ui::Hidden(&album.node().AddChild("containerObject"));
+    const std::vector<Node*> grounds = BuildAlbumMap(album);
+    BuildBin(album);
+
+    album.characterManagerPooling = &ui::Holder<CharacterManagerPooling>(album.bgAlbumObject);
+    album.characterManagerPooling->prefab = [&album, grounds](Node& parent) -> CharacterManager& {
+        return BuildMapMonster(parent, album, grounds);
+    };
+    album.pressToSelectObject = &album.characterManagerPooling->node();
+
+    for (Button* entry :
+         {scene.game.homeUI->parkButton, scene.game.homeUIOld->parkButton, scene.game.completeUI->albumButton}) {
+        album.notisNewMonsterDontInAlbum.push_back(ui::Badge(entry, "notiNewMonster"));
+    }
+    BuildAlbumScreen(scene);
+    BuildSellPopup(scene);
+}
+
+}  // namespace wk

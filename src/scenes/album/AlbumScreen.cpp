@@ -1,0 +1,94 @@
+#include "dressup/album/AlbumManager.h"
+#include "dressup/album/AlbumUI.h"
+#include "dressup/album/SellMonsterPopup.h"
+#include "engine/input/EventTrigger.h"
+#include "foundation/GameManager.h"
+#include "foundation/screen/StateCanvasGroup.h"
+#include "foundation/widgets/CoinUI.h"
+#include "scenes/GameScene.h"
+#include "scenes/album/Album.h"
+#include "scenes/dressup/MonsterView.h"
+#include "scenes/foundation/Widgets.h"
+#include "scenes/kit/Kit.h"
+
+namespace wk {
+namespace {
+
+/// A coin counter that waits above the screen until something is paid.
+Animator* PayoutCounter(Node& screen) {
+    Node* slider = ui::Group(screen, "coinAnimator", {.at = {85, -105}, .anchor = ui::kTop});
+    ui::CoinCounter(slider, false, {});
+    return SlideInAndOut(*slider, 200);
+}
+
+void BuildTotals(AlbumUI& screen) {
+    const auto pill = [&screen](float y) {
+        return ui::Pill(screen, "pill", {{215, y}, {340, 92}, ui::kTopLeft, ui::kSmoke});
+    };
+    screen.scoreText =
+        ui::Label(pill(-95), "scoreText",
+                  {.size = {300, 80}, .fontSize = 58, .style = ui::TextStyle::Light, .sprite = kScoreIcon});
+    Image* room = pill(-205);
+    ui::Image(room, "icon", "loading/figure/mint", {{-112, 4}, {104, 104}});
+    screen.valueMonsterInAlbumText =
+        ui::Label(room, "valueMonsterInAlbumText",
+                  {.at = {45, 0}, .size = {200, 80}, .fontSize = 54, .style = ui::TextStyle::Light});
+}
+
+void BuildButtons(AlbumUI& screen) {
+    screen.backButton =
+        ui::Button(screen, "backButton",
+                   {.at = {-110, -110}, .anchor = ui::kTopRight, .paint = ui::kBlue, .icon = "ui/icon/left"});
+    screen.backButtonFocusAnimator = ui::Pulse(ui::IconOf(screen.backButton), 0.25f, 0.8f);
+
+    screen.stateScoresButton =
+        ui::Button(screen, "stateScoresButton",
+                   {.at = {-110, -280}, .anchor = ui::kTopRight, .paint = ui::kViolet, .icon = kScoreIcon});
+    screen.valueStateScoreText =
+        ui::Label(ui::FaceOf(screen.stateScoresButton), "valueStateScoreText",
+                  {.at = {0, -58}, .size = {140, 56}, .fontSize = 44, .style = ui::TextStyle::Outlined});
+}
+
+void BuildCard(AlbumUI& screen, AlbumManager& album) {
+    Node* card = ui::Group(screen, "monsterSpawnEventTrigger", {{-165, 350}, {260, 350}, ui::kBottomRight});
+    screen.monsterSpawnEventTrigger = &card->Add<EventTrigger>();
+    screen.monsterSpawnSCG = &card->Add<StateCanvasGroup>();
+    ui::Panel(card, "panel", {.size = card->size});
+    album.characterManagerInCardSpawn = &BuildMonsterViewInUI(*card, "characterManagerInCardSpawn", {0, -125}, 235);
+    Image* disc = ui::Image(card, "disc", "ui/kit/disc", {{14, -14}, {96, 96}, ui::kTopLeft, ui::kRed.face});
+    screen.countMonsterDontDragText =
+        ui::Label(disc, "countMonsterDontDragText", {.size = {76, 70}, .style = ui::TextStyle::Outlined});
+}
+
+}  // namespace
+
+void BuildAlbumScreen(const GameScene& scene) {
+    auto& screen = ui::Screen<AlbumUI>(scene.screens);
+    scene.game.albumUI = &screen;
+    BuildTotals(screen);
+    BuildButtons(screen);
+    BuildCard(screen, *scene.game.albumManager);
+    screen.coinAnimator = PayoutCounter(screen.node());
+}
+
+void BuildSellPopup(const GameScene& scene) {
+    auto& popup = ui::Popup<SellMonsterPopup>(scene.popups, {.size = {820, 1040}, .title = "SellMonster"});
+    scene.game.sellMonsterPopup = &popup;
+    Node& panel = ui::PanelOf(popup);
+    ui::Pill(panel, "hollow", {.at = {0, 150}, .size = {680, 540}, .color = ui::kSand});
+    Node* face = ui::Group(panel, "face", {{0, 105}});
+    face->SetScale(0.62f);
+    ui::Sway(face, 3);
+    popup.faceImage = ui::Image(face, "faceImage", "");
+    popup.eyeImage = ui::Image(face, "eyeImage", "");
+    popup.mouthImage = ui::Image(face, "mouthImage", "");
+    popup.accImage = ui::Image(face, "accImage", "");
+
+    ui::Image(panel, "coin", "ui/icon/coin", {{-65, -205}, {116, 116}});
+    popup.goldText = ui::Label(panel, "goldText", {.at = {65, -205}, .size = {140, 110}, .fontSize = 88});
+    popup.sellButton = ui::Button(panel, "sellButton", {.at = {0, -375}, .paint = ui::kGold, .term = "Sell"});
+    popup.closeButton = ui::CloseButton(panel);
+    popup.coinAnimator = PayoutCounter(popup.node());
+}
+
+}  // namespace wk
