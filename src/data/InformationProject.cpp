@@ -50,6 +50,17 @@ void InformationProject::Apply(const Json& values) {
         {"idAndroidBannerCollabs", &idAndroidBannerCollabs},
         {"apiKeyAudioAds", &apiKeyAudioAds},
         {"storeIdAudioAds", &storeIdAudioAds},
+        {"androidNativeFullKeys", &androidNativeFullKeys},
+        {"androidNativeCollabKeys", &androidNativeCollabKeys},
+        {"appKeyAndroidReal", &appKeyAndroidReal},
+        {"androidNativeBannerKeys", &androidNativeBannerKeys},
+        {"appKeyTest", &appKeyTest},
+        {"idTestAppOpen", &idTestAppOpen},
+        {"idTestBanner", &idTestBanner},
+        {"idTestCollab", &idTestCollab},
+        {"idTestNative", &idTestNative},
+        {"apiKeyAudioAdsTest", &apiKeyAudioAdsTest},
+        {"storeIdAudioAdsTest", &storeIdAudioAdsTest},
         {"dateBuildSave", &dateBuildSave},
     };
     for (const Json::Member& member : values.Members()) {

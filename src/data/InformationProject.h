@@ -27,7 +27,20 @@ struct InformationProject {
     std::vector<std::string> idAndroidBannerCollabs;
     std::string apiKeyAudioAds;
     std::string storeIdAudioAds;
+    std::string appKeyAndroidReal;
+    /// The native-ad bridge has one object for each entry.
+    std::vector<std::string> androidNativeFullKeys;
+    std::vector<std::string> androidNativeCollabKeys;
+    std::string androidNativeBannerKeys;
     std::string dateBuildSave;
+    // What the ad kits are given in test mode.
+    std::string appKeyTest;
+    std::string idTestAppOpen;
+    std::string idTestBanner;
+    std::string idTestCollab;
+    std::string idTestNative;
+    std::string apiKeyAudioAdsTest;
+    std::string storeIdAudioAdsTest;
 
     const std::vector<std::string>& IdNativeAds() const { return idAndroidNativeAds; }
 

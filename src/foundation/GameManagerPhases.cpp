@@ -1,4 +1,6 @@
 #include "dressup/album/AlbumManager.h"
+#include "ads/AdsManager.h"
+#include "ads/display/BannerCollapsible.h"
 #include "dressup/complete/CompleteUI.h"
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/home/HomeUI.h"
@@ -50,7 +52,13 @@ void GameManager::EnterEdit() {
 void GameManager::EnterShow() {
     if (albumManager) albumManager->Hide();
     Surroundings::OfferConsent();
+    if (!Flag(DataGame::isCompleteShowButtonTutorialAlbumInComplete) ||
+        CompleteUI::IsClickButtonSmashInCompleteTutorial()) {
+        Ads().SetIgnoreCollabShowingOneTurn();
+    }
+    Ads().ShowCollab(PositionShowCollab::Completed_Screen, false);
     transitionUI->Show([this] {
+        BannerCollapsible::Instance().SetContinueToShowLoadDone();
         gameplayUI->Hide();
         completeUI->ShowWhenClosed();
         characterManager->node().SetActive(true);

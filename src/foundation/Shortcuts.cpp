@@ -1,5 +1,7 @@
 #include "foundation/Shortcuts.h"
 
+#include "ads/AdsManager.h"
+#include "ads/mediation/IronSourceMediationController.h"
 #include "engine/ui/Button.h"
 #include "foundation/popups/NoticationLineFadeUI.h"
 #include "foundation/popups/NotificationPopup.h"
@@ -39,7 +41,7 @@ void RewardCoins(int coins) {
     Game().rewardedPopup->ShowCallback([coins] { Game().AddValueCoin(coins); });
 }
 
-void AfterInterstitial(Callback proceed) { Call(proceed); }
+void AfterInterstitial(Callback proceed) { Ads().ShowInterstitial(std::move(proceed)); }
 
 void WatchVideo(std::string_view placement, Callback grant, Callback otherwise) {
     LogEvent(DataGame::fbADS_REWARD_CLICK_xxx, placement);
@@ -48,7 +50,7 @@ void WatchVideo(std::string_view placement, Callback grant, Callback otherwise) 
         if (isWatched) LogEvent(DataGame::fbADS_REWARD_COMPLETED_xxx, placement);
         Call(isWatched ? grant : otherwise);
     };
-    finish(true);
+    Mediation().ShowRewardedAd(finish);
 }
 
 }  // namespace wk

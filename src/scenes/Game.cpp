@@ -6,6 +6,7 @@
 #include "foundation/SceneNames.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/ads/AdScenes.h"
 #include "scenes/talking/MicrophoneScene.h"
 
 namespace wk {
@@ -13,6 +14,7 @@ namespace wk {
 void InstallGame(const std::string& firstScene) {
     Scenes::Register(kLoadingScene, BuildLoadingScene);
     Scenes::Register(kGameScene, BuildGameScene);
+    Scenes::Register(kAdTestScene, BuildAdTestScene);
     Scenes::Register(kMicrophoneScene, BuildMicrophoneScene);
 
     const std::string first = firstScene.empty() ? kLoadingScene : firstScene;

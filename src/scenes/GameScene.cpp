@@ -8,6 +8,7 @@
 #include "foundation/view/ScaleCameraWithScreen.h"
 #include "progression/notifications/NotificationConsoleMake.h"
 #include "scenes/album/Album.h"
+#include "scenes/ads/AdScenes.h"
 #include "scenes/battle/pvp/PvpScene.h"
 #include "scenes/dressup/DressUp.h"
 #include "scenes/duel/Duel.h"
@@ -62,6 +63,8 @@ void BuildGameScene(Node& root) {
     BuildDuel(scene);
     BuildProfile(scene);
     BuildPvp(scene);
+
+    BuildAdPlaces(scene);
 }
 
 }  // namespace wk

@@ -11,6 +11,7 @@
 #include "foundation/services/FirebaseRemote.h"
 #include "foundation/view/ChangeColorText.h"
 #include "foundation/view/ScaleCameraWithScreen.h"
+#include "scenes/ads/AdScenes.h"
 #include "scenes/foundation/Drifters.h"
 #include "scenes/foundation/Widgets.h"
 #include "scenes/kit/Kit.h"
@@ -21,15 +22,6 @@ namespace {
 
 /// The drifting figures meet nothing of the game scene, which loads beneath them.
 constexpr LayerMask kSkyLayer = 1 << 15;
-
-void BuildServices() {
-    if (FirebaseManager::Find()) return;
-    auto& services = ui::Holder<FirebaseManager>(Scenes::Persistent());
-    services.firebaseCrashlytics = &services.node().Add<FirebaseCrashlytics>();
-    services.firebasePushEvent = &services.node().Add<FirebasePushEvent>();
-    services.firebaseRemote = &services.node().Add<FirebaseRemote>();
-    services.firebaseRemote->remoteConfigDatas = RemoteConfigDatas::Load();
-}
 
 /// Figures in bubbles that drift about the sky.
 Node* BuildSky(Node& canvas) {
@@ -82,6 +74,16 @@ void BuildProgress(Node& parent, LoadingPanel& panel) {
 }
 
 }  // namespace
+
+void BuildServices() {
+    if (FirebaseManager::Find()) return;
+    auto& services = ui::Holder<FirebaseManager>(Scenes::Persistent());
+    services.firebaseCrashlytics = &services.node().Add<FirebaseCrashlytics>();
+    services.firebasePushEvent = &services.node().Add<FirebasePushEvent>();
+    services.firebaseRemote = &services.node().Add<FirebaseRemote>();
+    services.firebaseRemote->remoteConfigDatas = RemoteConfigDatas::Load();
+    BuildAdServices();
+}
 
 void BuildLoadingScene(Node& root) {
     BuildServices();

@@ -4,7 +4,9 @@ namespace wk {
 
 class Node;
 
-/// The first scene. It also builds the services, which outlive it.
+/// Analytics, remote values and ads, once a run. They outlive every scene.
+void BuildServices();
+/// The first scene. It also builds the services.
 void BuildLoadingScene(Node& root);
 
 }  // namespace wk

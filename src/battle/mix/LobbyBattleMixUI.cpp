@@ -1,9 +1,9 @@
 #include "battle/mix/LobbyBattleMixUI.h"
 
-// ADS #include "ads/AdsManager.h"
-// ADS #include "ads/consent/CMPController.h"
-// ADS #include "ads/display/BannerCollapsible.h"
-// ADS #include "ads/display/BannerMrec.h"
+#include "ads/AdsManager.h"
+#include "ads/consent/CMPController.h"
+#include "ads/display/BannerCollapsible.h"
+#include "ads/display/BannerMrec.h"
 #include "battle/mix/BattleMixManager.h"
 #include "battle/mix/MatchingBattleMixUI.h"
 #include "battle/profile/InforHuman.h"
@@ -36,8 +36,8 @@ void LobbyBattleMixUI::Show() {
     Audio().Pause(TypeAudio::Music);
     BattleMixManager::Instance().battleMixTimingPlayMode->node().SetActive(true);
     InitData();
-    // ADS CMPController::Instance().ShowCMP();
-    // ADS BannerMrec::Instance().ToggleBannerMREC(true);
+    CMPController::Instance().ShowCMP();
+    BannerMrec::Instance().ToggleBannerMREC(true);
 }
 
 void LobbyBattleMixUI::InitData() {
@@ -74,10 +74,10 @@ void LobbyBattleMixUI::RevealEnemy() {
 
 void LobbyBattleMixUI::StartMatching() {
     allObject->SetActive(false);
-    // ADS BannerMrec::Instance().ToggleBannerMREC(false);
-    // ADS AdsManager::Instance().ShowCollab(PositionShowCollab::PvP_Gameplay_Screen, false);
+    BannerMrec::Instance().ToggleBannerMREC(false);
+    Ads().ShowCollab(PositionShowCollab::PvP_Gameplay_Screen, false);
     BattleMixManager::Instance().matchingBattleMixUI->ShowCallbackMachingComplete([this] {
-        // ADS BannerCollapsible::Instance().SetContinueToShowLoadDone();
+        BannerCollapsible::Instance().SetContinueToShowLoadDone();
         Hide();
         BattleMixManager::Instance().StartBattle();
     });

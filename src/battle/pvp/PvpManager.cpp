@@ -1,5 +1,6 @@
 #include "battle/pvp/PvpManager.h"
 
+#include "ads/mediation/IronSourceMediationController.h"
 #include "battle/pvp/arena/GameplayPvp.h"
 #include "battle/pvp/gift/GiftPvpController.h"
 #include "battle/pvp/gift/GiftPvpPopup.h"
@@ -41,8 +42,7 @@ void PvpManager::CheckConnection(std::function<void(bool)> callback) {
         Call(callback, isConnected);
     };
     Game().waitingPopup->SetActive(true);
-    const bool isReachable = true;  // ADS IronSourceMediationController::Instance().CheckInternet()
-    if (isReachable) {
+    if (Mediation().CheckInternet()) {
         Service<HttpsClient>().Get(kPublicPage, finish);
     } else {
         finish(false);

@@ -1,6 +1,6 @@
 #include "battle/smash/AskSmashPopup.h"
 
-// ADS #include "ads/display/BannerMrec.h"
+#include "ads/display/BannerMrec.h"
 #include "battle/smash/SmashManager.h"
 #include "battle/smash/SmashRules.h"
 #include "battle/smash/ragdoll/CharacterRagdoll.h"
@@ -18,13 +18,13 @@ void AskSmashPopup::Show() {
     Smash().SaveTrapUsing();
     Smash().HideAllTrap();
     Smash().SetStateTouchs(false);
-    // ADS BannerMrec::Instance().ToggleBannerMREC(true);
+    BannerMrec::Instance().ToggleBannerMREC(true);
 }
 
 void AskSmashPopup::Hide() {
     if (!isOpenning || isHideRunning) return;
     UIBase::Hide();
-    // ADS BannerMrec::Instance().ToggleBannerMREC(false);
+    BannerMrec::Instance().ToggleBannerMREC(false);
 }
 
 void AskSmashPopup::KeepGoing() {

@@ -1,6 +1,6 @@
 #include "battle/smash/CompleteSmashPopup.h"
 
-// ADS #include "ads/display/BannerMrec.h"
+#include "ads/display/BannerMrec.h"
 #include "battle/smash/GoldDropInSmashController.h"
 #include "battle/smash/SmashManager.h"
 #include "battle/smash/SmashRules.h"
@@ -30,7 +30,7 @@ void CompleteSmashPopup::Show() {
     UIBase::Show();
     koAnimator->Play("Show");
     PlaySound(Clips().kOAudioClip);
-    // ADS BannerMrec::Instance().ToggleBannerMREC(true);
+    BannerMrec::Instance().ToggleBannerMREC(true);
 }
 
 void CompleteSmashPopup::Hide() {
@@ -38,7 +38,7 @@ void CompleteSmashPopup::Hide() {
     UIBase::Hide();
     koAnimator->Play("Hide");
     Surroundings::OfferConsent();
-    // ADS BannerMrec::Instance().ToggleBannerMREC(false);
+    BannerMrec::Instance().ToggleBannerMREC(false);
 }
 
 void CompleteSmashPopup::CallShowed() {

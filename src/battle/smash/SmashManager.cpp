@@ -1,6 +1,5 @@
 #include "battle/smash/SmashManager.h"
 
-// ADS #include "ads/audio/PlayOnController.h"
 #include "battle/smash/AskSmashPopup.h"
 #include "battle/smash/CompleteSmashPopup.h"
 #include "battle/smash/ItemSmash.h"
@@ -50,7 +49,6 @@ void SmashManager::Show(MonsterRef monsterData) {
     HideAllTrap();
 
     coffinAnimator->Play("Idle");
-    // ADS PlayOnController::Instance().smashRect = audioAdsRectTransform;
     PlayMusic(Clips().gameplayMusicAudioClip);
 }
 

@@ -1,6 +1,6 @@
 #include "battle/smash/SmashUI.h"
 
-// ADS #include "ads/AdsManager.h"
+#include "ads/AdsManager.h"
 #include "battle/smash/GoldDropInSmashController.h"
 #include "battle/smash/ItemSmash.h"
 #include "battle/smash/SmashManager.h"
@@ -27,9 +27,8 @@ void SmashUI::Show() {
     clickUi = false;
     // MISSION AddPlaySmash(1)
     Surroundings::OfferConsent();
-    // ADS if (!Flag(DataGame::isDoneDraggingMonsterInSmashTutorial))
-    // AdsManager::Instance().SetIgnoreCollabShowingOneTurn(); ADS
-    // AdsManager::Instance().ShowCollab(PositionShowCollab::Smash_Screen, true);
+    if (!Flag(DataGame::isDoneDraggingMonsterInSmashTutorial)) Ads().SetIgnoreCollabShowingOneTurn();
+    Ads().ShowCollab(PositionShowCollab::Smash_Screen, true);
 }
 
 void SmashUI::SetDisableAllItem() {

@@ -17,6 +17,11 @@ namespace {
 
 using RemoteStatus = ServicesConfig::Remote::Status;
 
+/// Unless the services file says otherwise, the only ads are the videos that the player asks for.
+constexpr std::array kSwitchedOff{"interAds_isShowInter_FBRemote",   "openAds_isShowOpenAds_FBRemote",
+                                  "bannerAds_isShowBanner_FBRemote", "mrecBanner_IsShowMREC_FBRemote",
+                                  "isShowBannerCollap_FBRemote",     "isShowAudioAds_FBRemote"};
+
 void AnswerLater(Callback answer, float seconds = 0) {
     Tweens::Delay(Scenes::Persistent(), seconds, std::move(answer), TimeBase::Real);
 }
@@ -74,6 +79,7 @@ public:
     }
 
     void Activate(std::function<void()> done) override {
+        for (const char* key : kSwitchedOff) values_[key] = "0";
         for (const Json::Member& member : remote_.values.Members()) {
             values_[member.name] = member.value.IsString() ? member.value.String() : member.value.Dump();
         }

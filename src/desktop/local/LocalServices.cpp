@@ -6,6 +6,7 @@
 #include "desktop/local/LocalPermissions.h"
 #include "desktop/local/LocalPictures.h"
 #include "desktop/local/LocalServiceSuite.h"
+#include "desktop/local/ads/LocalAds.h"
 #include "engine/core/RunState.h"
 #include "platform/AndroidVersion.h"
 #include "platform/DeviceRegion.h"
@@ -18,6 +19,7 @@ void InstallLocalServices(App& /*app*/, const ServicesConfig& config) {
     Provide(std::make_shared<DeviceRegion>(DeviceRegion{config.region}));
     ProvideHttps(config);
     ProvideLocalServiceSuite(config);
+    ProvideLocalAds();
     Provide<Permissions>(std::make_shared<LocalPermissions>(config.permission));
     Provide<Notifications>(std::make_shared<LocalNotifications>());
     Provide<PhonePictures>(std::make_shared<LocalPictures>(config.wallpaper));

@@ -12,7 +12,7 @@ void ServicesConfig::Parse(const Json& json) {
         root.Choice("network", network, {"local", "real", "offline"});
         root.Value("systemLanguage", systemLanguage);
         root.Value("region", region);
-        root.Choice("consent", consent, {"ask", "accept", "decline"});
+        root.Choice("consent", consent, {"ask", "accept", "decline", "failed"});
         root.Choice("permission", permission, {"ask", "grant", "deny", "never"});
         root.Choice("wallpaper", wallpaper, {"working", "unsupported", "forbidden", "failing"});
         root.Value("osRelease", osRelease);
@@ -23,6 +23,8 @@ void ServicesConfig::Parse(const Json& json) {
         });
         root.Section("ads", [this](StrictObject& section) {
             section.Choice("rewarded", ads.rewarded, {"show", "watched", "skipped", "failed", "none"});
+            section.Choice("others", ads.others, {"show", "failed", "none", "silent"});
+            section.Duration("delay", ads.delay);
         });
         root.AnyObject("project", project);
     });

@@ -11,7 +11,7 @@ namespace wk {
 /// What a services file says. A new key is a field here, a line in `Parse` and a row in docs/services.md.
 struct ServicesConfig {
     enum class Network { Local, Real, Offline };
-    enum class Consent { Ask, Accept, Decline };
+    enum class Consent { Ask, Accept, Decline, Failed };
     enum class Permission { Ask, Grant, Deny, Never };
     enum class Wallpaper { Working, Unsupported, Forbidden, Failing };
 
@@ -26,8 +26,11 @@ struct ServicesConfig {
 
     struct Ads {
         enum class Rewarded { Show, Watched, Skipped, Failed, None };
+        enum class Fill { Show, Failed, None, Silent };
 
         Rewarded rewarded = Rewarded::Show;
+        Fill others = Fill::Show;
+        float delay = 0.3f;
     };
 
     Network network = Network::Local;

@@ -1,4 +1,5 @@
 // The ways out of the completion screen, and the tutorials that point at them.
+#include "ads/AdsManager.h"
 #include "battle/smash/SmashManager.h"
 #include "dressup/TeachTap.h"
 #include "dressup/album/AlbumUI.h"
@@ -65,6 +66,7 @@ void CompleteUI::GoToSmash() {
         UpdateBGShow(false);
         Prefs().SetInt(DataGame::countSaveToShowSmashButtonAnimStr, 0);
     };
+    if (Game().tutorialManager->isShowing) Ads().SetIgnoreInterOneTurn();
     AfterInterstitial([atSwitch] { FadeBlack(atSwitch, [] { Game().smashManager->ShowTutorial(); }); });
     if (!Flag(DataGame::isClickButtonSmashInCompleteTutorial)) {
         Prefs().SetInt(DataGame::isClickButtonSmashInCompleteTutorial, 1);
@@ -74,6 +76,7 @@ void CompleteUI::GoToSmash() {
 
 void CompleteUI::GoToAlbum() {
     if (std::exchange(isLeaving_, true)) return;
+    if (!IsAlbumTaught()) Ads().SetIgnoreInterOneTurn();
     AfterInterstitial([this] {
         FadeBlack([] {
             Game().albumUI->SetDirectToAlbum(AlbumUI::DirectToAlbum::FromComplete);

@@ -1,11 +1,13 @@
 #include "dressup/editor/GameplayUI.h"
 
+#include "ads/AdsManager.h"
 #include "battle/mix/BattleMixManager.h"
 #include "dressup/editor/SlotOfStep.h"
 #include "dressup/monster/CharacterManager.h"
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "foundation/Shortcuts.h"
+#include "foundation/popups/Surroundings.h"
 #include "foundation/settings/SettingPopup.h"
 
 namespace wk {
@@ -52,9 +54,13 @@ void GameplayUI::Show() {
     StartEdit();
     UpdateSlotOfStep();
     Game().timingPlayModeGlanvorObject->SetActive(true);
+    Ads().ShowCollab(PositionShowCollab::Gameplay, true);
 }
 
-void GameplayUI::CallShowed() { UIBase::CallShowed(); }
+void GameplayUI::CallShowed() {
+    UIBase::CallShowed();
+    if (Game().turnPlay > 2) Surroundings::OfferConsent();
+}
 
 void GameplayUI::Hide() {
     UIBase::Hide();

@@ -1,5 +1,6 @@
 #include "dressup/home/HomeUI.h"
 
+#include "ads/AdsManager.h"
 #include "battle/profile/InforHuman.h"
 #include "dressup/TeachTap.h"
 #include "dressup/editor/GameplayUI.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
+#include "foundation/tutorial/TutorialManager.h"
 
 namespace wk {
 namespace {
@@ -53,6 +55,8 @@ void HomeUI::Show() {
 
     UpdateTalkingMonsterIconAnimator(!notiIconDailyMission->IsActive());
     UpdateUserInfor();
+    if (Game().tutorialManager->isShowing || Game().ignoreRaycastUI->IsActive()) Ads().SetIgnoreCollabShowingOneTurn();
+    Ads().ShowCollab(PositionShowCollab::Home_Screen, true);
 }
 
 void HomeUI::CallShowed() {

@@ -1,4 +1,5 @@
 // Where the home screen's buttons lead.
+#include "ads/mediation/IronSourceMediationController.h"
 #include "battle/mix/BattleMixManager.h"
 #include "battle/mix/LobbyBattleMixUI.h"
 #include "battle/profile/InforUserPopup.h"
@@ -96,8 +97,7 @@ void HomeUI::FadeToPet(StatusTalking status, bool showsScreen) {
 
 bool HomeUI::ShowBattleMode() {
     if (!HasBattleEntry()) return Refuse(Translate("NotificationRequieUnlockPvp"));
-    // ADS if (!IronSourceMediationController::Instance().CheckInternet()) { ShowMessage(Translate("Disconnect!"));
-    // return false; }
+    if (!Mediation().CheckInternet()) return Refuse(Translate("Disconnect!"));
     Hide();
     Game().characterManager->node().SetActive(false);
     BattleMixManager::Instance().lobbyBattleMixUI->ShowWhenClosed();

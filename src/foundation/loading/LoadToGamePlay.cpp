@@ -1,5 +1,8 @@
 #include "foundation/loading/LoadToGamePlay.h"
 
+#include "ads/AdsManager.h"
+#include "ads/consent/CMPController.h"
+#include "ads/display/BannerMrec.h"
 #include "data/InformationProject.h"
 #include "dressup/home/HomeUI.h"
 #include "engine/core/Log.h"
@@ -63,8 +66,10 @@ Routine LoadToGamePlay::Load() {
     enviromentsObject->SetActive(true);
     co_await NextFrame();
 
+    CMPController::Instance().node().SetActive(true);
     co_await Until([this] { return FirebaseRemote::IsFirebaseFetched() && hasBarMoved_; });
 
+    BannerMrec::Instance().ToggleBannerMREC(true);
     Scenes::LoadAdditive(kGameScene);
     co_await Until([] { return Scenes::IsLoaded(kGameScene) && GameManager::Find(); });
     Canvas::ForceUpdateCanvases();
@@ -72,6 +77,9 @@ Routine LoadToGamePlay::Load() {
 }
 
 void LoadToGamePlay::CallbackResumeLoad() {
+    BannerMrec::Instance().ToggleBannerMREC(false);
+    Ads().ToggleBanner(true);
+    Ads().ShowSplashAd();
     GameManager::Instance().homeUI->UpdateStateObjectsInHome();
     Tweens::Delay(*this, kLingerSeconds, [] {
         LoadingPanel::Instance().CanHide();

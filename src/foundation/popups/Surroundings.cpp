@@ -1,5 +1,7 @@
 #include "foundation/popups/Surroundings.h"
 
+#include "ads/consent/CMPController.h"
+#include "ads/display/NativeAdsManager.h"
 #include "battle/mix/BattleMixManager.h"
 #include "dressup/album/AlbumManager.h"
 #include "dressup/album/AlbumUI.h"
@@ -28,9 +30,13 @@ void SetVoiceListener(bool isOn) {
     if (TalkingManager* pet = TalkingManager::Find()) pet->UpStateMicroTalkingManager(isOn);
 }
 
-void SetBottomNativePanel(bool /*isShown*/) {}
+void SetBottomNativePanel(bool isShown) {
+    NativeAdsManager& panels = NativeAdsManager::Instance();
+    if (isShown) return panels.ShowBottomNativeAdsPanel();
+    panels.HideBottomNativeAdsPanel();
+}
 
-void OfferConsent() {}
+void OfferConsent() { CMPController::Instance().ShowCMP(); }
 
 void LeaveHomeForCoinShop() {}
 

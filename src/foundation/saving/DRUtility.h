@@ -16,7 +16,8 @@ enum class TagTimeScaleSet {
     LoseMiniGame,
     SetWallPaper,
     GamePlayPvp,
-    ShareRecord
+    ShareRecord,
+    FullScreenAd
 };
 
 namespace DRUtility {

@@ -1,5 +1,6 @@
 #include "foundation/screen/UIBase.h"
 
+#include "ads/audio/PlayOnController.h"
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tween.h"
 
@@ -54,8 +55,12 @@ void UIBase::Play(const char* state, float extraSeconds, void (UIBase::*ended)()
 }
 
 // The gift box and then the audio ads are told of every screen, so that they can hold back while one is up.
-void UIBase::AnnounceShow() {}
+void UIBase::AnnounceShow() {
+    if (PlayOnController* audioAds = PlayOnController::Find()) audioAds->CallbackUiOtherShow(*this);
+}
 
-void UIBase::AnnounceHide() {}
+void UIBase::AnnounceHide() {
+    if (PlayOnController* audioAds = PlayOnController::Find()) audioAds->CallbackUiOtherHide(*this);
+}
 
 }  // namespace wk

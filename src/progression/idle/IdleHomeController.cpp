@@ -1,5 +1,6 @@
 #include "progression/idle/IdleHomeController.h"
 
+#include "ads/AdsManager.h"
 #include "dressup/TeachTap.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
@@ -84,7 +85,7 @@ void IdleHomeController::Showed() {
 }
 
 void IdleHomeController::GoToPet() {
-    // ADS if (!IsPetTaught()) AdsManager::Instance().SetIgnoreInterOneTurn();
+    if (!IsPetTaught()) Ads().SetIgnoreInterOneTurn();
     AfterInterstitial([this] {
         home->Hide();
         FadeBlack([] { TalkingManager::Instance().Enter(StatusTalking::Food); });

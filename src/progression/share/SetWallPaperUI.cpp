@@ -1,5 +1,6 @@
 #include "progression/share/SetWallPaperUI.h"
 
+#include "ads/AdsManager.h"
 #include "dressup/complete/CompleteUI.h"
 #include "dressup/monster/CharacterManager.h"
 #include "engine/gfx/Painter.h"
@@ -58,7 +59,7 @@ Routine SetWallPaperUI::Run() {
     co_await Capture();
     choice_.reset();
     Show();
-    // ADS AdsManager::Instance().ToggleBanner(true);
+    Ads().ToggleBanner(true);
     co_await Until([this] { return choice_.has_value(); });
 
     Game().waitingPopup->SetActive(true);
@@ -81,7 +82,7 @@ Routine SetWallPaperUI::Capture() {
     BlockInput(true);
     Snapshot::ClearStage(true);
     // GIFT Game().giftManager->HideGiftDrop();
-    // ADS AdsManager::Instance().ToggleBanner(false);
+    Ads().ToggleBanner(false);
     DRUtility::SetPauseGame(TagTimeScaleSet::SetWallPaper);
     co_await RealSeconds(kSettleSeconds);
     Game().characterManager->SetEyeBlinkDefault();

@@ -1,5 +1,7 @@
 #include "progression/share/ShareRecordUI.h"
 
+#include "ads/AdsManager.h"
+#include "ads/display/NativeAdsManager.h"
 #include "dressup/monster/CharacterManager.h"
 #include "engine/gfx/Painter.h"
 #include "engine/ui/Button.h"
@@ -58,7 +60,7 @@ Routine ShareRecordUI::ShareScreenshot() {
     co_await RealSeconds(kFlashSeconds);
     // MISSION AddShare(1)
     imageCaptureWhiteObject->SetActive(false);
-    // ADS AdsManager::Instance().ToggleBanner(false);
+    Ads().ToggleBanner(false);
     co_await EndOfFrame();
 
     const std::string file = "ShareMonster-" + Snapshot::TimeText() + ".png";
@@ -72,7 +74,7 @@ Routine ShareRecordUI::ShareScreenshot() {
         ShowMessage(Translate("PictureNotSaved"));
     }
     PoseForPhoto(false);
-    // ADS if (!the bottom native panel is active) AdsManager::Instance().ToggleBanner(true);
+    if (!NativeAdsManager::IsBottomPanelActive()) Ads().ToggleBanner(true);
 }
 
 void ShareRecordUI::PoseForPhoto(bool isPosing) {

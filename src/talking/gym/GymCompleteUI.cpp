@@ -1,6 +1,6 @@
 #include "talking/gym/GymCompleteUI.h"
 
-// ADS #include "ads/display/BannerMrec.h"
+#include "ads/display/BannerMrec.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
@@ -29,13 +29,13 @@ void GymCompleteUI::Show() {
     UIBase::Show();
     DRUtility::SetPauseGame(TagTimeScaleSet::GymComplete);
     PlaySound(Clips().practiceCompleteAudioClip);
-    // ADS BannerMrec::Instance().ToggleBannerMREC(true);
+    BannerMrec::Instance().ToggleBannerMREC(true);
 }
 
 void GymCompleteUI::Hide() {
     UIBase::Hide();
     DRUtility::SetResumeGame(TagTimeScaleSet::GymComplete);
-    // ADS BannerMrec::Instance().ToggleBannerMREC(false);
+    BannerMrec::Instance().ToggleBannerMREC(false);
 }
 
 void GymCompleteUI::CallShowed() {

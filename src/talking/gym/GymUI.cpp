@@ -1,6 +1,6 @@
 #include "talking/gym/GymUI.h"
 
-// ADS #include "ads/AdsManager.h"
+#include "ads/AdsManager.h"
 #include "engine/input/EventTrigger.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
@@ -49,7 +49,7 @@ void GymUI::Show() {
     muscleContestButtonSG->node().SetActive(!isCatBanana);
     gymShowingButtonImage->picture = monster.iconGymShowingSprite;
     Surroundings::OfferConsent();
-    // ADS AdsManager::Instance().ShowCollab(PositionShowCollab::Gym_Screen, true);
+    Ads().ShowCollab(PositionShowCollab::Gym_Screen, true);
 }
 
 void GymUI::Hide() {

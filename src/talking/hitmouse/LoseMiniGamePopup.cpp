@@ -1,6 +1,6 @@
 #include "talking/hitmouse/LoseMiniGamePopup.h"
 
-// ADS #include "ads/display/BannerMrec.h"
+#include "ads/display/BannerMrec.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
@@ -32,13 +32,13 @@ void LoseMiniGamePopup::CallShowed() {
     UIBase::CallShowed();
     if (isHideRunning) return;
     Surroundings::OfferConsent();
-    // ADS BannerMrec::Instance().ToggleBannerMREC(true);
+    BannerMrec::Instance().ToggleBannerMREC(true);
 }
 
 void LoseMiniGamePopup::Hide() {
     UIBase::Hide();
     if (totalCoinGetted_ > 0) Game().AddValueCoin(std::exchange(totalCoinGetted_, 0));
-    // ADS BannerMrec::Instance().ToggleBannerMREC(false);
+    BannerMrec::Instance().ToggleBannerMREC(false);
 }
 
 void LoseMiniGamePopup::CallHided() {

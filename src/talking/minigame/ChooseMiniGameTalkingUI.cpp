@@ -1,6 +1,6 @@
 #include "talking/minigame/ChooseMiniGameTalkingUI.h"
 
-// ADS #include "ads/display/BannerMrec.h"
+#include "ads/display/BannerMrec.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "foundation/Shortcuts.h"
@@ -28,7 +28,7 @@ void ChooseMiniGameTalkingUI::Show() {
     const MainMonsterName monster = pet.monsterMainInfor.mainMonsterName;
     tvManAvatarHitMouseButtonObject->SetActive(monster == MainMonsterName::TVMan);
     catBananaAvatarHitMouseButtonObject->SetActive(monster == MainMonsterName::CatBanana);
-    // ADS BannerMrec::Instance().ToggleBannerMREC(true);
+    BannerMrec::Instance().ToggleBannerMREC(true);
 }
 
 void ChooseMiniGameTalkingUI::Hide() {
@@ -37,7 +37,7 @@ void ChooseMiniGameTalkingUI::Hide() {
     TalkingManager& pet = TalkingManager::Instance();
     pet.isPlayingGame = false;
     pet.UpStateMicroTalkingManager(true);
-    // ADS BannerMrec::Instance().ToggleBannerMREC(false);
+    BannerMrec::Instance().ToggleBannerMREC(false);
 }
 
 void ChooseMiniGameTalkingUI::PlayHitMouse() {

@@ -1,6 +1,6 @@
 #include "talking/pet/TalkingManager.h"
 
-// ADS #include "ads/audio/PlayOnController.h"
+#include "ads/audio/PlayOnController.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/store/Preferences.h"
 #include "foundation/Shortcuts.h"
@@ -45,18 +45,17 @@ void TalkingManager::Show() {
     talkingEnviromentsObject->SetActive(true);
     SetStateStartIn(statusTalkingStartIn);
     timingModeTalking->SetActive(true);
-    // ADS PlayOnController& audioAds = PlayOnController::Instance();
-    // ADS audioAds.talkingRect = audioAdsRectTransform;
-    // ADS audioAds.callbackStartShow.Add(this, &TalkingManager::StateOffMicroTalkingManagerWithAudioAds);
-    // ADS audioAds.callbackEndShow.Add(this, &TalkingManager::StateOnMicroTalkingManagerWithAudioAds);
+    PlayOnController& audioAds = PlayOnController::Instance();
+    audioAds.callbackStartShow.Add(this, &TalkingManager::StateOffMicroTalkingManagerWithAudioAds);
+    audioAds.callbackEndShow.Add(this, &TalkingManager::StateOnMicroTalkingManagerWithAudioAds);
 }
 
 void TalkingManager::Hide() {
     talkingEnviromentsObject->SetActive(false);
     FoodTalkingOwersData::WriteFile(foodTalkingOwersData);
     TurnLightOn();
-    // ADS PlayOnController::Instance().callbackStartShow.Remove(this);
-    // ADS PlayOnController::Instance().callbackEndShow.Remove(this);
+    PlayOnController::Instance().callbackStartShow.Remove(this);
+    PlayOnController::Instance().callbackEndShow.Remove(this);
 }
 
 void TalkingManager::SetStateStartIn(StatusTalking room) {

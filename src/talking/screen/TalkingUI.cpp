@@ -1,6 +1,6 @@
 #include "talking/screen/TalkingUI.h"
 
-// ADS #include "ads/AdsManager.h"
+#include "ads/AdsManager.h"
 #include "data/InformationProject.h"
 #include "engine/store/Preferences.h"
 #include "engine/tween/Tween.h"
@@ -64,8 +64,8 @@ void TalkingUI::Show() {
     }
     kitchenRoomUI->SetIndexFoodToFoodOwer();
     kitchenRoomUI->UpdateData();
-    // ADS if (!KitchenTutorial::IsBegun()) AdsManager::Instance().SetIgnoreCollabShowingOneTurn();
-    // ADS AdsManager::Instance().ShowCollab(PositionShowCollab::Talking_Monster_Screen, true);
+    if (!KitchenTutorial::IsBegun()) Ads().SetIgnoreCollabShowingOneTurn();
+    Ads().ShowCollab(PositionShowCollab::Talking_Monster_Screen, true);
 }
 
 void TalkingUI::CallShowed() {

@@ -69,9 +69,8 @@ TEST_F(PvpLobbyTest, WithoutANetworkTheCheckFailsAtOnceAndClosesTheLobby) {
     OpenLobby();
     std::optional<bool> answer;
     Pvp().CheckConnection([&answer](bool isConnected) { answer = isConnected; });
-    RunFor(0.5f);  // ADS drop this wait
     EXPECT_EQ(answer, false);
-    // ADS EXPECT_EQ(EventCount("httpsGet"), 0);
+    EXPECT_EQ(EventCount("httpsGet"), 0);
     EXPECT_FALSE(Game().waitingPopup->IsActive());
 
     RunFor(0.5f);

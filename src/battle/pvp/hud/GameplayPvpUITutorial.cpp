@@ -1,3 +1,4 @@
+#include "ads/AdsManager.h"
 #include "battle/pvp/PvpManager.h"
 #include "battle/pvp/PvpTutorial.h"
 #include "battle/pvp/arena/GameplayPvp.h"
@@ -40,7 +41,7 @@ Routine GameplayPvpUI::TeachSelection(int count) {
     co_await Seconds(kLeadInSeconds);
     BlockInput(false);
 
-    // ADS AdsManager::Instance().ToggleBanner(false);
+    Ads().ToggleBanner(false);
     SetPowersExplained(true);
     PointAtCells(count);
     Tutorial().AddComponentShowTut(*itemsObject, true);
@@ -74,7 +75,7 @@ void GameplayPvpUI::SetPowersExplained(bool isExplained) {
 
 void GameplayPvpUI::EndFightTutorial() {
     const bool isFirstFight = !Flag(DataGame::isCompleteTutorialClickFightPvp);
-    // ADS if (isFirstFight || user.messageObject->IsActive()) AdsManager::Instance().ToggleBanner(true);
+    if (isFirstFight || user.messageObject->IsActive()) Ads().ToggleBanner(true);
     if (!isFirstFight) return;
     LogPvpTutorialStep(kFightStep);
     SetFlag(DataGame::isCompleteTutorialClickFightPvp);
