@@ -55,8 +55,6 @@ void HomeUI::Show() {
 
     UpdateTalkingMonsterIconAnimator(!notiIconDailyMission->IsActive());
     UpdateUserInfor();
-    if (Game().tutorialManager->isShowing || Game().ignoreRaycastUI->IsActive()) Ads().SetIgnoreCollabShowingOneTurn();
-    Ads().ShowCollab(PositionShowCollab::Home_Screen, true);
 }
 
 void HomeUI::CallShowed() {
@@ -69,6 +67,9 @@ void HomeUI::CallShowed() {
     Tweens::Kill(missions);
     Restart(missions, notiIconDailyMission->IsActive());
     Tweens::Delay(missions, missions.ClipLength(missions.defaultState), [&missions] { Restart(missions, false); });
+
+    if (Game().tutorialManager->isShowing || Game().ignoreRaycastUI->IsActive()) Ads().SetIgnoreCollabShowingOneTurn();
+    Ads().ShowCollab(PositionShowCollab::Home_Screen, true);
 }
 
 void HomeUI::Hide() {

@@ -3,6 +3,7 @@
 #include "desktop/local/ads/HouseAdViews.h"
 #include "desktop/local/ads/LocalAds.h"
 #include "engine/core/RunState.h"
+#include "engine/gfx/Graphic.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/store/Localization.h"

@@ -1,0 +1,158 @@
+#include "ads/display/AppOpenAdManager.h"
+#include "ads/mediation/IronSourceMediationController.h"
+#include "ads/native/NativeAdsVLTController.h"
+#include "ads/native/NativeInterstitial.h"
+#include "foundation/Shortcuts.h"
+#include "foundation/popups/NotificationPopup.h"
+#include "support/AdsApp.h"
+
+namespace wk {
+
+namespace {
+
+using Rewarded = ServicesConfig::Ads::Rewarded;
+using Fill = ServicesConfig::Ads::Fill;
+
+struct Video : AdsApp {
+    std::vector<bool> answers;
+    void Request() {
+        Mediation().ShowRewardedAd([this](bool isWatched) { answers.push_back(isWatched); });
+    }
+};
+
+TEST_F(Video, ASecondRequestIsRefusedAndTheFirstKeepsItsReward) {
+    services.ads.rewarded = Rewarded::Show;
+    Launch();
+    Request();
+    RunFor(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    Request();
+    RunFor(4);
+    EXPECT_EQ(answers, (std::vector{false, true}));
+    EXPECT_EQ(EventCount("ADS_REWARD_COMPLETED"), 1);
+    ExpectGameRuns();
+}
+
+TEST_F(Video, EveryFailureAnswersOnceWithANotice) {
+    Launch();
+    for (const Rewarded outcome :
+         {Rewarded::Watched, Rewarded::Skipped, Rewarded::Failed, Rewarded::None, Rewarded::None}) {
+        Steering().rewarded = outcome;
+        Request();
+        RunFor(3.5f);
+        EXPECT_EQ(Game().notificationPopup->Opening(), outcome != Rewarded::Watched);
+        EXPECT_FALSE(Game().waitingPopup->IsActive() || Mediation().isShowingInterOrReward);
+        Game().notificationPopup->Hide();
+        RunFor(1);
+    }
+    Service<ServicesConfig>().network = ServicesConfig::Network::Offline;
+    Request();
+    EXPECT_EQ(answers, (std::vector{true, false, false, false, false, false}));
+    EXPECT_EQ(EventCount("ADS_REWARD_FAIL"), 5);
+}
+
+TEST_F(Video, ARequestFromTheCallbackWaitsForTheNextVideo) {
+    Launch();
+    Mediation().ShowRewardedAd([this](bool) { Request(); });
+    RunFor(2);
+    EXPECT_EQ(answers, std::vector{true});
+}
+
+struct Interstitial : AdsApp {
+    int closes = 0;
+    Interstitial() { Remote("interAds_isShowInter_FBRemote"); }
+    void Request() {
+        Ads().ShowInterstitial([this] { ++closes; });
+        Frames(4);
+    }
+};
+
+TEST_F(Interstitial, TheChainEndsWithItsNativeAd) {
+    Launch();
+    Request();
+    Tap("InterstitialAd");
+    EXPECT_EQ(closes, 0);
+    Tap("NativeFullAd");
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(EventCount("ad-inters-rev"), 2);
+    ExpectGameRuns();
+
+    RunFor(1);
+    Prefs().SetInt("interAds_typeShow_2NativeFull_FBRemote", 1);
+    Request();
+    Tap("NativeFullAd");
+    EXPECT_EQ(closes, 1);
+    Tap("NativeFullAd");
+    EXPECT_EQ(closes, 2);
+    EXPECT_EQ(EventCount("showInterstitial"), 1);
+    ExpectGameRuns();
+}
+
+TEST_F(Interstitial, WhateverTheKitsAnswerTheCallerGoesOn) {
+    Launch();
+    for (const Fill fill : {Fill::Failed, Fill::Failed, Fill::Failed, Fill::None, Fill::Silent}) {
+        Steering().others = fill;
+        closes = 0;
+        RunFor(1);
+        if (fill == Fill::Failed) Request();
+        if (fill != Fill::Failed) Ads().ShowInterstitialPriority([this] { ++closes; });
+        RunFor(0.2f);
+        if (IsShown("InterstitialAd")) Tap("InterstitialAd");
+        EXPECT_EQ(closes, 1);
+        ExpectGameRuns();
+    }
+    NativeInterstitial& empty = *NativeAdsVLTController::Instance().nativeInterstitials.front();
+    events.clear();
+    empty.Show([this] { ++closes; });
+    EXPECT_EQ(closes, 2);
+    EXPECT_FALSE(empty.isShowing);
+    EXPECT_EQ(EventCount("NativeSHOW_INTER_SUCCESS"), 0);
+}
+
+TEST_F(Interstitial, TheOneShotRefusalOutlastsACooldown) {
+    services.systemLanguage = "vi";
+    Remote(DataGame::time_Delay_Show_Inter_Between_StartGameToInter_FBRemote, 30);
+    Launch();
+    clock.Advance(10);
+    Ads().SetIgnoreInterOneTurn();
+    Request();
+    clock.Advance(30);
+    Request();
+    EXPECT_FALSE(IsShown("InterstitialAd"));
+    Request();
+    EXPECT_TRUE(IsShown("InterstitialAd"));
+    EXPECT_EQ(closes, 3) << "the caller goes on as the ad opens";
+}
+
+struct AppOpen : AdsApp {
+    void Return() {
+        app->SetFocus(false);
+        app->SetFocus(true);
+        Frames(5);
+    }
+};
+
+TEST_F(AppOpen, ShowsOnReturnUntilItExpiresAndIsLeftAloneWhileUp) {
+    Remote("openAds_isShowOpenAds_FBRemote");
+    Launch();
+    Return();
+    Return();
+    EXPECT_EQ(EventCount("loadAppOpenAd"), 1);
+    Tap("AppOpenAd");
+    RunFor(1);
+
+    clock.Advance(241 * 60);
+    Return();
+    EXPECT_FALSE(IsShown("AppOpenAd"));
+    RunFor(1);
+
+    AppOpenAdManager::Instance().ShowAppOpenAd();
+    AppOpenAdManager::Instance().RequestAndLoadAppOpenAd();
+    RunFor(1);
+    EXPECT_EQ(EventCount("showAppOpenAd"), 1);
+    ExpectGameRuns();
+}
+
+}  // namespace
+
+}  // namespace wk
