@@ -1,6 +1,6 @@
 #include "dressup/album/AlbumManager.h"
 
-// ADS #include "ads/AdsManager.h"
+#include "ads/AdsManager.h"
 #include "dressup/album/AlbumUI.h"
 #include "dressup/album/StageInLandAlbum.h"
 #include "dressup/album/TextScoreMonster.h"
@@ -65,8 +65,8 @@ void AlbumManager::Show() {
     } else {
         PlayIntro();
     }
-    // ADS if (!Flag(DataGame::isCompleteTutorialAlbum)) AdsManager::Instance().SetIgnoreCollabShowingOneTurn();
-    // ADS AdsManager::Instance().ShowCollab(PositionShowCollab::Album_Screen, true);
+    if (!Flag(DataGame::isCompleteTutorialAlbum)) Ads().SetIgnoreCollabShowingOneTurn();
+    Ads().ShowCollab(PositionShowCollab::Album_Screen, true);
 }
 
 void AlbumManager::Hide() { containerObject->SetActive(false); }
