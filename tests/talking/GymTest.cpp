@@ -87,7 +87,7 @@ TEST_F(Gym, QuittingDuringTheLastRepetitionGivesOneResult) {
     screen->ShowGymingScreen();
     screen->fingerDownDetectET->OnPointerDown({});
     RunFor(1);
-    ASSERT_TRUE(gym->IsLifting());
+    ASSERT_TRUE(gym->isAnimationUpRepsRunning());
     screen->HandleShowComplete(true);
     screen->HandleShowComplete(false);
     RunFor(1);

@@ -12,7 +12,11 @@
 
 namespace wk::Surroundings {
 
-bool IsHomeOpen() { return GameManager::Instance().homeUI->Opening(); }
+bool IsHomeOpen() {
+    // While it closes, the next screen is up already and has the taps.
+    const HomeUI& home = *GameManager::Instance().homeUI;
+    return home.isOpenning && !home.isHideRunning;
+}
 
 bool IsPetWaitPopupOpen() {
     const TalkingManager* pet = TalkingManager::Find();

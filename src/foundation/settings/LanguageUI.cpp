@@ -12,9 +12,9 @@ void LanguageUI::Awake() {
 
 void LanguageUI::Step(int steps) {
     const auto& names = kLanguageCodeNames;
-    const auto current = std::ranges::find(names, Localization::Language()) - names.begin();
+    const auto languageCodeCurrent = std::ranges::find(names, Localization::Language()) - names.begin();
     const std::string_view code =
-        names.at(static_cast<std::size_t>(current + std::ssize(names) + steps) % names.size());
+        names.at(static_cast<std::size_t>(languageCodeCurrent + std::ssize(names) + steps) % names.size());
     Localization::SetLanguage(code);
     DRUtility::SetStringSave(DataGame::language, code);
     callbackLanguageChange();

@@ -14,17 +14,21 @@ namespace wk {
 
 namespace {
 
-constexpr Vec2 kMessageSize{880, 660};
+constexpr Vec2 kMessageSize{880, 820};
 constexpr float kButtonRow = 135;
 
-Text* MessageText(Node& panel) {
-    return ui::Label(panel, "valueText", {.at = {0, 65}, .size = {740, 290}, .fontSize = 58});
+/// The words, under the little figure that says them.
+Text* MessageText(Node& panel, std::string_view speaker) {
+    constexpr Vec2 kSpeakerAt{0, 195};
+    ui::Rays(panel, kSpeakerAt, 360);
+    ui::Sway(ui::Image(panel, "speaker", speaker, {.at = kSpeakerAt, .size = {240, 240}}), 6, 1.6f);
+    return ui::Label(panel, "valueText", {.at = {0, -55}, .size = {760, 240}, .fontSize = 58});
 }
 
 NotificationPopup* BuildNotification(Node& canvas) {
     auto& popup = ui::Popup<NotificationPopup>(canvas, {.size = kMessageSize, .title = "Notice", .paint = ui::kBlue});
     Node& panel = ui::PanelOf(popup);
-    popup.valueText = MessageText(panel);
+    popup.valueText = MessageText(panel, "loading/figure/sky");
     popup.okButton = ui::Button(panel, "okButton", {.at = {0, kButtonRow}, .anchor = ui::kBottom, .term = "OK"});
     return &popup;
 }
@@ -67,7 +71,7 @@ QuestNotificationPopup* BuildQuestion(Node& canvas) {
     constexpr Vec2 kAnswerSize{350, 150};
     auto& popup = ui::Popup<QuestNotificationPopup>(canvas, {.size = kMessageSize, .title = "Question"});
     Node& panel = ui::PanelOf(popup);
-    popup.valueText = MessageText(panel);
+    popup.valueText = MessageText(panel, "loading/figure/honey");
     popup.closeButton = ui::Button(panel, "closeButton",
                                    {.at = {-195, kButtonRow},
                                     .size = kAnswerSize,

@@ -80,8 +80,8 @@ void BuildContestButton(GymUI& screen, Node& view) {
 
     screen.adsStageButtonObject = ui::VideoTag(screen.showSuperGymButton, "adsStageButtonObject");
     Image* tag = ui::Card(screen.showSuperGymButton, "freeStageButtonObject",
-                          {.at = {-70, 34}, .size = {190, 76}, .anchor = ui::kTopRight, .color = ui::kGold.face});
-    ui::Label(tag, "text", {.size = {160, 60}, .term = "Free", .fontSize = 44});
+                          {.at = {-60, 30}, .size = {170, 72}, .anchor = ui::kTopRight, .color = ui::kGold.face});
+    ui::Label(tag, "text", {.size = {144, 56}, .term = "Free", .fontSize = 44});
     ui::Pulse(tag);
     screen.freeStageButtonObject = &tag->node();
 }
@@ -90,7 +90,7 @@ Node* BuildPrepareView(GymUI& screen) {
     Node& view = *ui::Cover(screen, "idleScreenObject");
     BuildEnergy(screen, view);
     screen.processingStatusBodyImage =
-        BuildGauge(view, "processingStatusBodyImage", "gym/icon/muscle", {{30, 520}, {700, 84}}, ui::kPink);
+        BuildGauge(view, "processingStatusBodyImage", "gym/icon/muscle", {{30, 505}, {700, 84}}, ui::kPink);
     screen.statusBodyText = ui::Label(screen.processingStatusBodyImage->node().Parent(), "statusBodyText",
                                       {.size = {520, 76}, .fontSize = 54, .style = ui::TextStyle::Outlined});
 

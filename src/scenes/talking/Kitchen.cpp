@@ -25,8 +25,8 @@ void BuildDish(KitchenRoomUI& kitchen, const TalkingManager& pet) {
     kitchen.iconFoodEventTrigger = &icon.Add<EventTrigger>();
     kitchen.iconFoodTriggerToObject = ui::Hidden(&ui::Holder<TriggerToObject>(icon, {.size = {140, 140}}));
     kitchen.iconFoodTriggerToObject->targets = {pet.colliderMouth};
-    kitchen.monsterFoodObject = ui::Hidden(ui::Group(icon, "monsterFoodObject"));
-    kitchen.monsterFoodCM = &BuildMonsterViewInUI(*kitchen.monsterFoodObject, "monsterFoodCM", {0, -100}, 270);
+    kitchen.monsterFoodObjects = ui::Hidden(ui::Group(icon, "monsterFoodObjects"));
+    kitchen.monsterFoodCM = &BuildMonsterViewInUI(*kitchen.monsterFoodObjects, "monsterFoodCM", {0, -100}, 270);
 
     const Vec2 corner{134, kPlateY + 10};
     kitchen.countFoodText = ui::CountMark(kitchen, "countFoodText", corner);
@@ -47,8 +47,9 @@ void BuildKitchen(TalkingUI& screen, const TalkingManager& pet) {
                    {.at = {-110, -280}, .anchor = ui::kTopRight, .paint = ui::kGold, .icon = "food/Shop"});
     kitchen.medicineEnergyButton =
         ui::Button(kitchen, "medicineEnergyButton",
-                   {.at = {-110, -480}, .anchor = ui::kTopRight, .paint = ui::kViolet, .icon = "food/Energy"});
-    ui::VideoTag(kitchen.medicineEnergyButton);
+                   {.at = {-110, -480}, .anchor = ui::kTopRight, .paint = ui::kGreen, .icon = "food/Energy"});
+    // Off the corner of so small a button, to leave the can in view.
+    ui::VideoTag(kitchen.medicineEnergyButton)->position += Vec2{-22, 14};
     kitchen.prevButton =
         ui::Button(kitchen, "prevButton", {.at = {-320, kPlateY + 20}, .paint = ui::kBlue, .icon = "ui/icon/left"});
     kitchen.nextButton =

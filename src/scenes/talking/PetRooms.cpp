@@ -88,7 +88,7 @@ BathRoomUI::Tool BuildTool(BathRoomUI& room, std::string name, std::string_view 
     auto& held = ui::Hidden(ui::Group(room, name + "Controller", {.size = reach}))->Add<TriggerToObject>();
     held.node().sorting = Sorting{SortingLayer::UI, 1};
     ui::Image(held, "picture", picture);
-    return {.trigger = &dish->node().Add<EventTrigger>(), .imageObject = &resting, .held = &held};
+    return {.trigger = &dish->node().Add<EventTrigger>(), .imageObject = &resting, .triggerToObject = &held};
 }
 
 Emitter Suds() {
@@ -134,13 +134,15 @@ void BuildGameRoom(TalkingUI& screen) {
 void BuildBathRoom(TalkingUI& screen, const TalkingManager& pet) {
     auto& room = ui::Room<BathRoomUI>(screen);
     screen.bathRoomUI = &room;
-    room.soap = BuildTool(room, "soap", "care/soap", ui::kLeftOfPet, {150, 110});
-    for (const BubbleInTalking* bubble : pet.bubbleInTalkings) room.soap.held->targets.push_back(&bubble->node());
-    ui::Ambience(room.soap.held, "suds", {Suds()});
+    room.soapController = BuildTool(room, "soap", "care/soap", ui::kLeftOfPet, {150, 110});
+    for (const BubbleInTalking* bubble : pet.bubbleInTalkings)
+        room.soapController.triggerToObject->targets.push_back(&bubble->node());
+    ui::Ambience(room.soapController.triggerToObject, "suds", {Suds()});
 
-    room.shower = BuildTool(room, "shower", "care/shower", ui::kRightOfPet, {160, 260});
-    room.shower.held->targets = {&pet.talkingEnviromentsObject->GetInChildren<BoxAttackMonsterMain>()->node()};
-    ui::Ambience(room.shower.held, "spray", {Spray()}, {{-42, -24}});
+    room.showerController = BuildTool(room, "shower", "care/shower", ui::kRightOfPet, {160, 260});
+    room.showerController.triggerToObject->targets = {
+        &pet.talkingEnviromentsObject->GetInChildren<BoxAttackMonsterMain>()->node()};
+    ui::Ambience(room.showerController.triggerToObject, "spray", {Spray()}, {{-42, -24}});
 }
 
 void BuildBedRoom(TalkingUI& screen, const TalkingManager& pet) {

@@ -4,6 +4,7 @@
 #include "scenes/kit/Kit.h"
 #include "scenes/talking/PetParts.h"
 #include "talking/pet/TalkingManager.h"
+#include "talking/screen/FeelingLine.h"
 #include "talking/screen/StatusElementUI.h"
 #include "talking/screen/TalkingUI.h"
 #include "talking/voice/MicroTalkingController.h"
@@ -43,11 +44,12 @@ StatusElementUI* BuildTab(TalkingUI& screen, std::string name, StatusTalking roo
 
 void BuildAngerLine(TalkingUI& screen) {
     constexpr Vec2 kFaceSize{132, 132};
-    screen.feelingLine = ui::Group(screen, "feelingLine", {.at = {78, 440}, .anchor = ui::kLeft});
+    screen.feelingLine = &ui::Holder<FeelingLine>(screen, {.at = {78, 440}, .anchor = ui::kLeft});
     ui::Image(screen.feelingLine, "tube", "care/anger_tube");
     screen.feelingLineImage = ui::Image(screen.feelingLine, "feelingLineImage", "care/anger_fill");
     screen.feelingLineImage->fillMethod = FillMethod::Vertical;
-    screen.feelingLineImage->fillAmount = 0;
+    screen.feelingLine->lineProcessingImage = screen.feelingLineImage;
+    screen.feelingLine->UpdateProcessing(0);
     screen.angryTopImage = ui::Image(screen.feelingLine, "angryTopImage", "", {.at = {0, 250}, .size = kFaceSize});
     screen.angryBottomImage =
         ui::Image(screen.feelingLine, "angryBottomImage", "", {.at = {0, -245}, .size = kFaceSize});

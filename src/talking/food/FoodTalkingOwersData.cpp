@@ -65,7 +65,7 @@ void FoodTalkingOwersData::Remove(const FoodTalkingOwer& entry) {
     foodTalkingOwers.erase(foodTalkingOwers.begin() + (&entry - foodTalkingOwers.data()));
 }
 
-bool FoodTalkingOwersData::HasFood() const {
+bool FoodTalkingOwersData::isFoodTalkingOwerHaveFood() const {
     return foodTalkingOwers.size() > 1 || (!foodTalkingOwers.empty() && foodTalkingOwers.front().count > 0);
 }
 

@@ -32,7 +32,7 @@ struct FoodTalkingOwersData {
     FoodTalkingOwer* Find(FoodTalkingType type);
     void Remove(const FoodTalkingOwer& entry);
     /// The video drink keeps its entry when it has run out, so a lone empty entry is no food.
-    bool HasFood() const;
+    bool isFoodTalkingOwerHaveFood() const;
 };
 
 }  // namespace wk

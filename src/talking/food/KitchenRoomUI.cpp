@@ -24,8 +24,8 @@ constexpr int kMonsterPosition = 1;
 constexpr int kTutorialPosition = kMonsterPosition + 2;
 
 TalkingManager& Pet() { return TalkingManager::Instance(); }
-FoodTalkingOwersData& Owned() { return Pet().foodTalkingOwersData; }
-const FoodTalkingInfor& VideoDrink() { return FoodTalkingData::Get().OfType(FoodTalkingType::Grimace); }
+FoodTalkingOwersData& foodOwerData() { return Pet().foodTalkingOwersData; }
+const FoodTalkingInfor& grimaceInfor() { return FoodTalkingData::Get().OfType(FoodTalkingType::Grimace); }
 bool IsMonster(const FoodTalkingOwer& entry) {
     return entry.foodTalkingInfor.foodTalkingType == FoodTalkingType::NewMonster;
 }
@@ -38,8 +38,8 @@ void DrinkEnergy() {
 }  // namespace
 
 void KitchenRoomUI::OnEnable() {
-    Pantry::Stock(Owned());
-    Pantry::CountMonsters(Owned());
+    Pantry::Stock(foodOwerData());
+    Pantry::CountMonsters(foodOwerData());
     if (!Pantry::MonsterQueue().empty())
         indexFoodOwer = KitchenTutorial::IsBegun() ? kMonsterPosition : kTutorialPosition;
     UpdateData();
@@ -61,14 +61,19 @@ void KitchenRoomUI::Start() {
 }
 
 int KitchenRoomUI::CarouselSize() const {
-    return Owned().HasFood() ? static_cast<int>(Owned().foodTalkingOwers.size()) : kOfferCount;
+    return foodOwerData().isFoodTalkingOwerHaveFood() ? static_cast<int>(foodOwerData().foodTalkingOwers.size())
+                                                      : kOfferCount;
 }
 
-FoodTalkingOwer* KitchenRoomUI::Current() const {
-    return Owned().HasFood() ? &Owned().foodTalkingOwers[std::min(indexFoodOwer, CarouselSize() - 1)] : nullptr;
+FoodTalkingOwer* KitchenRoomUI::foodTalkingOwerCurrent() const {
+    return foodOwerData().isFoodTalkingOwerHaveFood()
+               ? &foodOwerData().foodTalkingOwers[std::min(indexFoodOwer, CarouselSize() - 1)]
+               : nullptr;
 }
 
-bool KitchenRoomUI::IsOnShopOffer() const { return !Owned().HasFood() && indexFoodOwer == kShopOffer; }
+bool KitchenRoomUI::IsOnShopOffer() const {
+    return !foodOwerData().isFoodTalkingOwerHaveFood() && indexFoodOwer == kShopOffer;
+}
 
 void KitchenRoomUI::Turn(int step) {
     PlaySound(Clips().tapPlayAudioClip);
@@ -77,20 +82,20 @@ void KitchenRoomUI::Turn(int step) {
 }
 
 void KitchenRoomUI::SetIndexFoodToFoodOwer() {
-    if (indexFoodOwer == 0 && Owned().HasFood()) indexFoodOwer = 1;
+    if (indexFoodOwer == 0 && foodOwerData().isFoodTalkingOwerHaveFood()) indexFoodOwer = 1;
 }
 
 bool KitchenRoomUI::TurnToEdible() {
-    if (!Owned().HasFood()) return false;
-    for (int turns = 0; turns < CarouselSize() && Current()->count <= 0; ++turns)
+    if (!foodOwerData().isFoodTalkingOwerHaveFood()) return false;
+    for (int turns = 0; turns < CarouselSize() && foodTalkingOwerCurrent()->count <= 0; ++turns)
         indexFoodOwer = (indexFoodOwer + 1) % CarouselSize();
     UpdateData();
-    return Current()->count > 0;
+    return foodTalkingOwerCurrent()->count > 0;
 }
 
 void KitchenRoomUI::UpdateData() {
     indexFoodOwer = std::min(indexFoodOwer, CarouselSize() - 1);
-    if (const FoodTalkingOwer* entry = Current()) {
+    if (const FoodTalkingOwer* entry = foodTalkingOwerCurrent()) {
         ShowEntry(*entry);
     } else {
         ShowOffer();
@@ -98,7 +103,7 @@ void KitchenRoomUI::UpdateData() {
 }
 
 void KitchenRoomUI::ShowOffer() {
-    ShowEntry({VideoDrink(), 0});
+    ShowEntry({grimaceInfor(), 0});
     if (!IsOnShopOffer()) return;
     adsObject->SetActive(false);
     iconFoodImage->picture = shopIcon;
@@ -111,15 +116,15 @@ void KitchenRoomUI::ShowEntry(const FoodTalkingOwer& entry) {
     countFoodText->SetText(std::to_string(entry.count));
     nameFoodText->SetTerm(entry.foodTalkingInfor.Term());
     iconFoodImage->picture = IsMonster(entry) ? nullptr : entry.foodTalkingInfor.iconSprite;
-    monsterFoodObject->SetActive(IsMonster(entry));
+    monsterFoodObjects->SetActive(IsMonster(entry));
     if (IsMonster(entry) && !Pantry::MonsterQueue().empty()) monsterFoodCM->SetData(Pantry::MonsterQueue().front());
 }
 
 void KitchenRoomUI::Press() {
     Pet().UpStateMicroTalkingManager(false);
-    const FoodTalkingOwer* entry = Current();
+    const FoodTalkingOwer* entry = foodTalkingOwerCurrent();
     if (entry && entry->count > 0) {
-        isDragging_ = true;
+        isAddListenerUpdatePosFinger = true;
         iconFoodTriggerToObject->node().SetActive(true);
         FingerController::Instance().fingerUpdatecallback.Add(
             this, [this](Vec2 finger) { iconFoodImage->node().SetWorldPosition(finger); });
@@ -127,7 +132,7 @@ void KitchenRoomUI::Press() {
     } else if (IsOnShopOffer()) {
         Pet().shopTalkingUI->Show();
     } else {
-        WatchVideo(DataGame::fb_Position_Grimace, [] { Pet().EatFood(VideoDrink()); });
+        WatchVideo(DataGame::fb_Position_Grimace, [] { Pet().EatFood(grimaceInfor()); });
     }
 }
 
@@ -143,12 +148,12 @@ void KitchenRoomUI::SetOverMouth(bool isOver) {
 void KitchenRoomUI::Release(bool isCanceled) {
     // A press that opened the shop leaves the listener to the shop.
     if (!Pet().shopTalkingUI->Opening()) Pet().UpStateMicroTalkingManager(true);
-    if (!std::exchange(isDragging_, false)) return;
+    if (!std::exchange(isAddListenerUpdatePosFinger, false)) return;
     FingerController::Instance().fingerUpdatecallback.Remove(this);
     iconFoodTriggerToObject->node().SetActive(false);
     iconFoodImage->node().position = {};
 
-    FoodTalkingOwer& entry = *Current();
+    FoodTalkingOwer& entry = *foodTalkingOwerCurrent();
     if (IsMonster(entry)) monsterFoodCM->SetStateAnimEmptyInAlbum();
     if (!std::exchange(isPrepareEat, false) || isCanceled) return;
     LogEvent(DataGame::fbUSE_NAME_FOOD_X, entry.foodTalkingInfor.name);
@@ -160,7 +165,8 @@ void KitchenRoomUI::ReduceFood(FoodTalkingOwer& entry) {
     entry.count = std::max(0, entry.count - 1);
     std::vector<MonsterRef>& queue = Pantry::MonsterQueue();
     if (IsMonster(entry) && !queue.empty()) queue.erase(queue.begin());
-    if (entry.count == 0 && entry.foodTalkingInfor.foodTalkingType != FoodTalkingType::Grimace) Owned().Remove(entry);
+    if (entry.count == 0 && entry.foodTalkingInfor.foodTalkingType != FoodTalkingType::Grimace)
+        foodOwerData().Remove(entry);
     UpdateData();
 }
 

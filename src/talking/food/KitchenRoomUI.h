@@ -32,7 +32,7 @@ public:
     TriggerToObject* iconFoodTriggerToObject = nullptr;
     const Picture* shopIcon = nullptr;
     /// Holds `monsterFoodCM`, which stands in for the icon of a made monster.
-    Node* monsterFoodObject = nullptr;
+    Node* monsterFoodObjects = nullptr;
     CharacterManager* monsterFoodCM = nullptr;
     KitchenTutorial* tutorial = nullptr;
 
@@ -54,7 +54,7 @@ protected:
 private:
     int CarouselSize() const;
     /// Null while nothing is owned.
-    FoodTalkingOwer* Current() const;
+    FoodTalkingOwer* foodTalkingOwerCurrent() const;
     bool IsOnShopOffer() const;
     void Turn(int step);
     void ShowOffer();
@@ -63,7 +63,7 @@ private:
     void Release(bool isCanceled);
     void SetOverMouth(bool isOver);
 
-    bool isDragging_ = false;
+    bool isAddListenerUpdatePosFinger = false;
     /// The dragged food is over the mouth.
     bool isPrepareEat = false;
 };

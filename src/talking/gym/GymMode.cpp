@@ -81,7 +81,7 @@ float GymMode::EarnedEXP() const {
 void GymMode::ResetDataGymmingHandle() {
     StopLifting();
     ratioOnReps_ = 0;
-    level = Prefs().GetInt(DataGame::levelGym);
+    level = std::clamp(Prefs().GetInt(DataGame::levelGym), 0, kTopLevel);
     levelEXP = Prefs().GetFloat(DataGame::levelEXPGym);
     SetRepCount(0);
 }
@@ -95,7 +95,7 @@ void GymMode::StopLifting() {
 
 void GymMode::UpProcessingReps() {
     GymUI& screen = Screen();
-    if (!screen.isFingerHolding || !screen.isHasPin || IsLifting() || isUpProcessingReps_) return;
+    if (!screen.isFingerHolding || !screen.isHasPin || isAnimationUpRepsRunning() || isUpProcessingReps_) return;
     isUpProcessingReps_ = true;
     ratioOnReps_ = std::min(ratioOnReps_ + Band().gaugeStep, 1.0f);
     if (ratioOnReps_ >= 1) repetition_ = StartRoutine(AddRep(1));

@@ -49,7 +49,7 @@ public:
     void ResetDataGymmingHandle();
     /// One step of the gauge, followed by more for as long as the finger holds.
     void UpProcessingReps();
-    bool IsLifting() const { return repetition_.IsRunning(); }
+    bool isAnimationUpRepsRunning() const { return repetition_.IsRunning(); }
     /// Drops a step or a repetition that is under way.
     void StopLifting();
 

@@ -82,7 +82,7 @@ void GymUI::HandleShowComplete(bool isWaitEndAnimation) {
 
 Routine GymUI::ShowResult(bool isWaitEndAnimation) {
     GymMode& gym = *MiniGames().gymMode;
-    if (isWaitEndAnimation) co_await Until([&gym] { return !gym.IsLifting(); });
+    if (isWaitEndAnimation) co_await Until([&gym] { return !gym.isAnimationUpRepsRunning(); });
     gym.StopLifting();
     isResultDue_ = false;
     MiniGames().gymCompleteUI->ShowWithData(gym.repCount, gym.repCount, gym.EarnedEXP());

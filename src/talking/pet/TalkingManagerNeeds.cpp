@@ -5,6 +5,7 @@
 #include "talking/pet/AskWaitPlayTalkingPopup.h"
 #include "talking/pet/TalkingManager.h"
 #include "talking/rooms/BubbleInTalking.h"
+#include "talking/screen/FeelingLine.h"
 #include "talking/screen/StatusElementUI.h"
 #include "talking/screen/TalkingUI.h"
 
@@ -139,6 +140,6 @@ void TalkingManager::PayFullNeed(StatusTalking room) {
     PayCoinAt(*talkingUI, talkingUI->TabOf(room).node(), kCoinOverTab);
 }
 
-void TalkingManager::PayFullAnger() { PayCoinAt(*talkingUI, *talkingUI->feelingLine, kCoinBesideAngerLine); }
+void TalkingManager::PayFullAnger() { PayCoinAt(*talkingUI, talkingUI->feelingLine->node(), kCoinBesideAngerLine); }
 
 }  // namespace wk

@@ -21,21 +21,22 @@ void Silence(AudioPlayer*& player, const AudioClip& clip) {
 }  // namespace
 
 void BathRoomUI::Start() {
-    Wire(soap, DataGame::fbUSE_SOAP);
-    soap.held->triggerEnterCallback.Add(this, &BathRoomUI::Lather);
+    Wire(soapController, DataGame::fbUSE_SOAP);
+    soapController.triggerToObject->triggerEnterCallback.Add(this, &BathRoomUI::Lather);
 
-    Wire(shower, DataGame::fbUSE_SHOWER);
-    shower.held->triggerEnterCallback.Add(this, [](Node&) { TalkingManager::Instance().HideAllBubble(); });
-    shower.trigger->onDown.Add(this,
-                               [this](const Touch&) { showerAP = Audio().PlayLoopSound(Clips().showerAudioClip); });
-    shower.trigger->onUp.Add(this, [this](const Touch&) { Silence(showerAP, Clips().showerAudioClip); });
+    Wire(showerController, DataGame::fbUSE_SHOWER);
+    showerController.triggerToObject->triggerEnterCallback.Add(
+        this, [](Node&) { TalkingManager::Instance().HideAllBubble(); });
+    showerController.trigger->onDown.Add(
+        this, [this](const Touch&) { showerAP = Audio().PlayLoopSound(Clips().showerAudioClip); });
+    showerController.trigger->onUp.Add(this, [this](const Touch&) { Silence(showerAP, Clips().showerAudioClip); });
 }
 
 void BathRoomUI::OnDisable() { Silence(soapAP, Clips().soapAudioClip); }
 
 void BathRoomUI::Wire(const Tool& tool, const char* usedEvent) {
     tool.trigger->onDown.Add(this, [tool](const Touch& touch) {
-        Node& held = tool.held->node();
+        Node& held = tool.triggerToObject->node();
         tool.imageObject->SetActive(false);
         held.SetWorldPosition(touch.position);
         held.SetActive(true);
@@ -43,8 +44,8 @@ void BathRoomUI::Wire(const Tool& tool, const char* usedEvent) {
                                                               [&held](Vec2 finger) { held.SetWorldPosition(finger); });
     });
     tool.trigger->onUp.Add(this, [tool, usedEvent](const Touch&) {
-        FingerController::Instance().fingerUpdatecallback.Remove(&tool.held->node());
-        tool.held->node().SetActive(false);
+        FingerController::Instance().fingerUpdatecallback.Remove(&tool.triggerToObject->node());
+        tool.triggerToObject->node().SetActive(false);
         tool.imageObject->SetActive(true);
         LogEvent(usedEvent);
     });

@@ -16,11 +16,11 @@ public:
         /// Its picture while it lies in the room.
         Node* imageObject = nullptr;
         /// Follows the finger, and is on only while held.
-        TriggerToObject* held = nullptr;
+        TriggerToObject* triggerToObject = nullptr;
     };
 
-    Tool soap;
-    Tool shower;
+    Tool soapController;
+    Tool showerController;
 
 protected:
     void Start() override;

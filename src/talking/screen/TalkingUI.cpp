@@ -16,6 +16,7 @@
 #include "talking/rooms/BathRoomUI.h"
 #include "talking/rooms/BedRoomUI.h"
 #include "talking/rooms/GameRoomUI.h"
+#include "talking/screen/FeelingLine.h"
 #include "talking/screen/StatusElementUI.h"
 
 namespace wk {
@@ -121,7 +122,7 @@ void TalkingUI::UpdateFeelingLineProcessing(float amount) {
 void TalkingUI::HandleDontSleepWithFeelingLine() {
     constexpr char kId[] = "HandleDontSleepWithFeelingLine";
     Tweens::Complete(kId);
-    Tweens::PunchRotation(*feelingLine, kShakeDegrees, kShakeSeconds, kShakeVibrato).SetId(kId);
+    Tweens::PunchRotation(feelingLine->node(), kShakeDegrees, kShakeSeconds, kShakeVibrato).SetId(kId);
 }
 
 void TalkingUI::ShowFXCoinAdd(int value, Vec2 pos, Vec2 offset) {

@@ -10,6 +10,7 @@ class BathRoomUI;
 class BedRoomUI;
 class Button;
 class CurrencyUpTextPooling;
+class FeelingLine;
 class GameRoomUI;
 class Image;
 class KitchenRoomUI;
@@ -24,7 +25,7 @@ public:
     Image* angryBottomImage = nullptr;
     /// Flashes when the pet faints.
     Node* blackPanel = nullptr;
-    Node* feelingLine = nullptr;
+    FeelingLine* feelingLine = nullptr;
     StatusElementUI* gameStatusElementUI = nullptr;
     StatusElementUI* foodStatusElementUI = nullptr;
     StatusElementUI* toiletStatusElementUI = nullptr;
