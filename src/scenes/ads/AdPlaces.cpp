@@ -58,7 +58,7 @@ void BuildLogoAnchors(const GameManager& game) {
         return ui::Group(screen, "audioAdsRectTransform", {at, kLogoSize, ui::kTopLeft});
     };
     PlayOnController& audioAds = PlayOnController::Instance();
-    audioAds.SetAnchor(Home, *game.homeUI, *corner(*game.homeUI, {110, -280}));
+    audioAds.SetAnchor(Home, *game.homeUI, *corner(*game.homeUI, {110, -490}));
     audioAds.SetAnchor(Glanvor, *game.gameplayUI, *corner(*game.gameplayUI, {110, -420}));
     audioAds.SetAnchor(Smash, *game.smashManager->smashUI, *game.smashManager->audioAdsRectTransform);
     const TalkingManager& pet = TalkingManager::Instance();
