@@ -1,6 +1,7 @@
 #include "ads/display/NativeAdsManager.h"
 
 #include "ads/AdsManager.h"
+#include "ads/attribution/Revenue.h"
 #include "ads/display/NativeAdsPanel.h"
 #include "foundation/util/DebugCustom.h"
 
@@ -9,6 +10,10 @@ namespace wk {
 bool NativeAdsManager::IsBottomPanelActive() {
     const NativeAdsManager* manager = Find();
     return manager && manager->bottomNativeAdsPanel->node().IsActive();
+}
+
+void NativeAdsManager::SendDataAdjust(const AdValue& value) {
+    Revenue::Push(Revenue::kNative, Revenue::ReportDisplayAd(value));
 }
 
 void NativeAdsManager::ShowBottomNativeAdsPanel() {

@@ -7,6 +7,7 @@
 namespace wk {
 
 class NativeAdsPanel;
+struct AdValue;
 
 /// The panels in which the game draws native ads. The bottom one stands in for the banner under a few popups.
 class NativeAdsManager : public Singleton<NativeAdsManager> {
@@ -16,6 +17,8 @@ public:
 
     /// Every banner holds back meanwhile.
     static bool IsBottomPanelActive();
+    /// Reports a paid impression of a panel.
+    static void SendDataAdjust(const AdValue& value);
 
     void ShowBottomNativeAdsPanel();
     void HideBottomNativeAdsPanel();

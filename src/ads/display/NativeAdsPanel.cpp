@@ -3,7 +3,7 @@
 #include "ads/AdPolicy.h"
 #include "ads/AdsManager.h"
 #include "ads/attribution/AdjustManager.h"
-#include "ads/attribution/Revenue.h"
+#include "ads/display/NativeAdsManager.h"
 #include "ads/mediation/IronSourceMediationController.h"
 #include "data/InformationProject.h"
 #include "engine/ui/Image.h"
@@ -138,7 +138,7 @@ void NativeAdsPanel::Fill(NativeAd& ad) {
     Register(ad, Body, detailNativeAdsText, "detail");
 
     if (uIShinyFX) uIShinyFX->SetEnabled(false);
-    ad.onPaid = [](const AdValue& value) { Revenue::Push(Revenue::kNative, Revenue::ReportDisplayAd(value)); };
+    ad.onPaid = NativeAdsManager::SendDataAdjust;
     Attribute(AdjustType::ad_native_show);
 }
 

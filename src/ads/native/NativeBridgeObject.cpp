@@ -22,6 +22,10 @@ std::optional<Money> ParsePaid(const std::string& payload) {
 void NativeBridgeObject::Receive(std::string_view message, const std::string& payload) {
     Log(message);
     if (message != NativeAdMessage::OnAdPaidEvent) return HandleMessage(message);
+    SendDataTracking(payload);
+}
+
+void NativeBridgeObject::SendDataTracking(const std::string& payload) const {
     const std::optional<Money> paid = ParsePaid(payload);
     if (!paid) return DebugCustom::LogWarning("OnAdPaidEvent received malformed message: " + payload);
     Revenue::Push(paidEvents_, paid->amount);

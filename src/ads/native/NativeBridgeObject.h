@@ -36,6 +36,8 @@ protected:
     void Log(std::string_view text) const;
 
 private:
+    void SendDataTracking(const std::string& payload) const;
+
     std::string_view label_;
     Revenue::Events paidEvents_;
     bool isCTAComplete_ = false;

@@ -75,7 +75,7 @@ LobbyBattleMixUI* BuildLobby(Node& screens) {
     ui::Pulse(lobby.startButton, 0.04f);
     ui::Label(
         all, "hint",
-        {.at = {0, -350}, .size = {860, 170}, .term = "DuelHint", .fontSize = 56, .style = ui::TextStyle::Outlined});
+        {.at = {0, -285}, .size = {860, 120}, .term = "DuelHint", .fontSize = 56, .style = ui::TextStyle::Outlined});
     return &lobby;
 }
 
