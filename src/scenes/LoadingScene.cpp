@@ -13,6 +13,7 @@
 #include "foundation/view/ScaleCameraWithScreen.h"
 #include "scenes/ads/AdScenes.h"
 #include "scenes/foundation/Drifters.h"
+#include "scenes/foundation/WelcomeParty.h"
 #include "scenes/foundation/Widgets.h"
 #include "scenes/kit/Kit.h"
 
@@ -51,21 +52,6 @@ SkeletonAnimation* BuildTitle(Node& titleObject) {
     return title;
 }
 
-void BuildWelcomeParty(Node& parent) {
-    const auto stand = [&parent](std::size_t figure, Vec2 at, float side, float period) {
-        ui::Image(
-            parent, "shadow", "fx/bit/dot",
-            {.at = at - Vec2{0, side * 0.45f}, .size = {side * 0.8f, side * 0.16f}, .color = ui::kInk.WithAlpha(0.2f)})
-            ->preserveAspect = false;
-        Image* image = ui::Image(parent, "figure", kLittleFigures.at(figure), {.at = at, .size = {side, side}});
-        ui::Bob(image, 14, period);
-        ui::Sway(image, 5, 2 * period);
-    };
-    stand(1, {-320, -350}, 300, 0.62f);
-    stand(2, {320, -350}, 300, 0.7f);
-    stand(0, {0, -310}, 440, 0.55f);
-}
-
 void BuildProgress(Node& parent, LoadingPanel& panel) {
     panel.imageProgress = ui::Bar(parent, "imageProgress", {.at = {0, -620}, .size = {820, 84}}, ui::kGold);
     panel.textValue = ui::Label(parent, "textValue", {.at = {0, -620}, .style = ui::TextStyle::Outlined});
@@ -97,7 +83,7 @@ void BuildLoadingScene(Node& root) {
     loader.titleObject = ui::Group(panel, "titleObject", {.at = {0, 400}});
     loader.androidTitleLoadingSG = BuildTitle(*loader.titleObject);
     loader.animAndLoadingCG = ui::Cover(panel, "animAndLoadingCG");
-    BuildWelcomeParty(*loader.animAndLoadingCG);
+    BuildWelcomeParty(*ui::Group(loader.animAndLoadingCG, "party", {.at = {0, -310}}));
     BuildProgress(*loader.animAndLoadingCG, panel);
 }
 

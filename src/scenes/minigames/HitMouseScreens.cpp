@@ -44,11 +44,11 @@ HitMouseUI* BuildHud(Node& screens) {
 }
 
 Node* BuildBestBadge(Node& panel) {
-    Node* badge = ui::Group(panel, "bestScoreNotiObject", {.at = {285, 250}});
+    Node* badge = ui::Group(panel, "bestScoreNotiObject", {.at = {305, 255}});
     badge->rotation = -12;
     ui::Pulse(ui::Image(badge, "crown", "ui/icon/crown", {.at = {0, 40}, .size = {140, 140}}));
     ui::Label(badge, "text",
-              {.at = {0, -60}, .size = {220, 80}, .term = "NewBest", .fontSize = 48, .style = ui::TextStyle::Outlined});
+              {.at = {0, -60}, .size = {200, 80}, .term = "NewBest", .fontSize = 48, .style = ui::TextStyle::Outlined});
     ui::Ambience(badge, "confetti", {ui::ConfettiBurst()});
     return badge;
 }
