@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "ads/audio/PlayOnController.h"
 #include "engine/audio/AudioSource.h"
+#include "foundation/popups/EarnCoinsPopup.h"
+#include "foundation/popups/NotificationPopup.h"
 #include "support/PetApp.h"
+#include "talking/shop/ShopTalkingUI.h"
 #include "talking/voice/AudioClipExtension.h"
 #include "talking/voice/MicroTalkingController.h"
 #include "talking/voice/MicroTalkingManager.h"
@@ -85,10 +89,20 @@ TEST_F(VoiceTest, TheMicrophoneIsOpenOnlyWhileListening) {
     const std::pair<Callback, Callback> pauses[] = {
         {[] { Screen().SelectStatus(StatusTalking::Toilet); }, [] { Screen().SelectStatus(StatusTalking::Game); }},
         {[this] { app->SetFocus(false); }, [this] { app->SetFocus(true); }},
+        {[] { ShowMessage("Hello"); }, [] { Game().notificationPopup->Hide(); }},
+        {[] { Game().earnCoinsPopup->Show(); }, [] { Game().earnCoinsPopup->Hide(); }},
+        {[] { PlayOnController::Instance().callbackStartShow(); },
+         [] { PlayOnController::Instance().callbackEndShow(); }},
+        // An audio ad that ends under the shop leaves the listener to the shop.
+        {[] {
+             Pet().shopTalkingUI->Show();
+             PlayOnController::Instance().callbackEndShow();
+         },
+         [] { Pet().shopTalkingUI->Hide(); }},
         {[] { Screen().Hide(); }, [] { Pet().Enter(StatusTalking::Game); }}};
     for (const auto& [pause, resume] : pauses) {
         pause();
-        Pass(0.4f);
+        Pass(1);
         EXPECT_FALSE(microphone.IsCapturing());
         resume();
         Pass(1);
