@@ -13,6 +13,8 @@
 #include "foundation/screen/TransitionUI.h"
 #include "foundation/settings/LanguageCode.h"
 #include "foundation/view/MKTUI.h"
+#include "progression/missions/DailyMissionPopup.h"
+#include "progression/shop/ShopUI.h"
 
 namespace wk {
 
@@ -46,6 +48,7 @@ void GameManager::Start() {
     if (isWorkingEdit) return;
     HandlePhase(turnPlay == 1 && !Flag(DataGame::isHideGameMix) ? PhaseGame::Edit : PhaseGame::Home);
     mktUI->node().SetActive(Project().setDataMKT);
+    dailyMissionPopup->InitFirst();
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
@@ -54,6 +57,8 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
         if (albumManager) MonstersData::WriteFile(albumManager->monstersData);
         GetSetTimeSave::SetTime(DataGame::dateTimeOutGame);
     }
+    shopUI->ApplicationFocus(hasFocus);
+    dailyMissionPopup->OnApplicationFocusHandle(hasFocus);
 }
 
 void GameManager::GrantMarketingGifts() {
@@ -78,6 +83,8 @@ int GameManager::TurnGame() { return Prefs().GetInt(DataGame::turnGame); }
 void GameManager::UnlockAllItemsMix() {
     ownership.UnlockAll();
     if (gameplayUI->Opening()) gameplayUI->UpdateDataItemOfSlot();
+    dailyMissionPopup->GenerateNewMissions();
+    dailyMissionPopup->UpdateStateNotiIcons();
 }
 
 void GameManager::SetStateUI(bool isState) {

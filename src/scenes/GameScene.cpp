@@ -7,8 +7,8 @@
 #include "foundation/view/FingerController.h"
 #include "foundation/view/ScaleCameraWithScreen.h"
 #include "progression/notifications/NotificationConsoleMake.h"
-#include "scenes/album/Album.h"
 #include "scenes/ads/AdScenes.h"
+#include "scenes/album/Album.h"
 #include "scenes/battle/pvp/PvpScene.h"
 #include "scenes/dressup/DressUp.h"
 #include "scenes/duel/Duel.h"
@@ -19,6 +19,7 @@
 #include "scenes/minigames/MiniGames.h"
 #include "scenes/profile/Profile.h"
 #include "scenes/progression/PictureScreens.h"
+#include "scenes/progression/Rewards.h"
 #include "scenes/smash/SmashScene.h"
 #include "scenes/talking/Talking.h"
 
@@ -63,6 +64,10 @@ void BuildGameScene(Node& root) {
     BuildDuel(scene);
     BuildProfile(scene);
     BuildPvp(scene);
+    BuildShop(scene);
+    BuildMissions(scene);
+    BuildRatePrompt(scene);
+    BuildGift(scene);
 
     BuildAdPlaces(scene);
 }

@@ -14,6 +14,7 @@
 #include "foundation/screen/FadeBlackUI.h"
 #include "foundation/timing/TimingPlayMode.h"
 #include "foundation/util/ListExtension.h"
+#include "progression/missions/DailyMissionPopup.h"
 
 namespace wk {
 
@@ -188,6 +189,7 @@ void GameplayBattleMixUI::ShowEndScreen() {
     Tweens::Scale(*endScreenObject, 1, kEndScreenSeconds);
 
     BattleMixManager::CountResult(result_);
+    if (result_.isUserWin) Game().dailyMissionPopup->AddWinBattle(1);
     LogEvent(result_.isUserWin ? DataGame::fbBATTLE_WIN : DataGame::fbBATTLE_LOSE);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/Surroundings.h"
+#include "progression/missions/DailyMissionPopup.h"
 
 namespace wk {
 
@@ -25,7 +26,7 @@ void SmashUI::Show() {
     UIBase::Show();
     for (const TrapName trap : kTraps) ItemOf(trap).SetStateItem(true);
     clickUi = false;
-    // MISSION AddPlaySmash(1)
+    Game().dailyMissionPopup->AddPlaySmash(1);
     Surroundings::OfferConsent();
     if (!Flag(DataGame::isDoneDraggingMonsterInSmashTutorial)) Ads().SetIgnoreCollabShowingOneTurn();
     Ads().ShowCollab(PositionShowCollab::Smash_Screen, true);

@@ -6,6 +6,7 @@
 #include "desktop/local/LocalPermissions.h"
 #include "desktop/local/LocalPictures.h"
 #include "desktop/local/LocalServiceSuite.h"
+#include "desktop/local/LocalStore.h"
 #include "desktop/local/ads/LocalAds.h"
 #include "engine/core/RunState.h"
 #include "platform/AndroidVersion.h"
@@ -21,6 +22,7 @@ void InstallLocalServices(App& /*app*/, const ServicesConfig& config) {
     ProvideLocalServiceSuite(config);
     ProvideLocalAds();
     Provide<Permissions>(std::make_shared<LocalPermissions>(config.permission));
+    ProvideLocalStore(config);
     Provide<Notifications>(std::make_shared<LocalNotifications>());
     Provide<PhonePictures>(std::make_shared<LocalPictures>(config.wallpaper));
     Provide(std::make_shared<AndroidVersion>(AndroidVersion{config.osRelease}));

@@ -14,6 +14,7 @@
 #include "foundation/popups/RewardedPopup.h"
 #include "foundation/screen/StateCanvasGroup.h"
 #include "foundation/timing/TimingManager.h"
+#include "progression/missions/DailyMissionPopup.h"
 
 namespace wk {
 namespace {
@@ -135,7 +136,7 @@ void StageInLandAlbum::Unlock() {
     RestartTimer();
     SetFlag(Format(DataGame::isUnlockStageInLandAlbum_id, idStage));
     UpdateData();
-    // MISSION AddUnlockStage(1)
+    Game().dailyMissionPopup->AddUnlockStage(1);
 }
 
 void StageInLandAlbum::Collect() {
@@ -143,7 +144,7 @@ void StageInLandAlbum::Collect() {
     if (secondProcessing_ < secondCollect_) return;
     Game().rewardedPopup->ShowCallback([this] { Game().albumUI->AddCoinWithShowCoinTotal(coinCollect_); });
     RestartTimer();
-    // MISSION AddCollectCoinFromShowtime(1)
+    Game().dailyMissionPopup->AddCollectCoinFromShowtime(1);
 }
 
 }  // namespace wk

@@ -2,6 +2,7 @@
 #include "dressup/complete/CompleteUI.h"
 #include "engine/core/Random.h"
 #include "foundation/Shortcuts.h"
+#include "progression/missions/DailyMissionPopup.h"
 
 namespace wk {
 namespace {
@@ -37,6 +38,7 @@ void CompleteUI::ChangeBackground() {
     const int next = (indexBG + 1) % count;
     StoreBackground(next == shownBackground_ ? (next + 1) % count : next);
     UpdateBGShow(true);
+    Game().dailyMissionPopup->AddChangeBG(1);
 }
 
 }  // namespace wk

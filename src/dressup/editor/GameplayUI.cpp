@@ -9,9 +9,13 @@
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/Surroundings.h"
 #include "foundation/settings/SettingPopup.h"
+#include "progression/missions/DailyMissionPopup.h"
+#include "progression/rate/RateUI.h"
 
 namespace wk {
 namespace {
+
+constexpr int kRateTurn = 2;
 
 void Celebrate(ParticleSystem& effect) {
     effect.Play();
@@ -59,7 +63,8 @@ void GameplayUI::Show() {
 
 void GameplayUI::CallShowed() {
     UIBase::CallShowed();
-    if (Game().turnPlay > 2) Surroundings::OfferConsent();
+    if (Game().turnPlay == kRateTurn) Game().rateUI->Show(nullptr);
+    if (Game().turnPlay > kRateTurn) Surroundings::OfferConsent();
 }
 
 void GameplayUI::Hide() {
@@ -123,7 +128,7 @@ void GameplayUI::Complete() {
         });
         return;
     }
-    // MISSION AddMixMonster(1)
+    Game().dailyMissionPopup->AddMixMonster(1);
     Game().ChangePhaseComplete();
     LogEvent(DataGame::fbDONE_TURN_XXX, ThreeDigits(Game().turnPlay));
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/ScrollView.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/util/ListExtension.h"
+#include "progression/missions/DailyMissionPopup.h"
 
 namespace wk {
 namespace {
@@ -84,6 +85,7 @@ void GameplayUI::AbortItemsEarnCoin() {
 void GameplayUI::CountUnlock(const SlotData& part) {
     Game().ownership.MarkOwned(part);
     isUnlockNewItemInTurn = true;
+    Game().dailyMissionPopup->AddUnlockNewItem(1);
 }
 
 }  // namespace wk

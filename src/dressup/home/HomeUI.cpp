@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/tutorial/TutorialManager.h"
+#include "progression/shop/ShopUI.h"
 
 namespace wk {
 namespace {
@@ -54,6 +55,7 @@ void HomeUI::Show() {
     FrameOf(makeMonsterButton).position = hasBattles ? posGlanvorButtonNormal : posGlanvorButtonSingle;
 
     UpdateTalkingMonsterIconAnimator(!notiIconDailyMission->IsActive());
+    Game().shopUI->UpdateStateFreeCoinButton();
     UpdateUserInfor();
 }
 

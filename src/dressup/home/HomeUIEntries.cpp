@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/settings/SettingPopup.h"
+#include "progression/missions/DailyMissionPopup.h"
+#include "progression/shop/ShopUI.h"
 #include "talking/minigame/ChooseMiniGameTalkingUI.h"
 #include "talking/minigame/MiniGameInTalkingManager.h"
 #include "talking/pet/TalkingManager.h"
@@ -41,6 +43,11 @@ void HomeUI::WireButtons() {
             Game().homeUIOld->ShowWhenClosed();
         });
     });
+    OnTap(shopButton, [this] {
+        Hide();
+        Game().shopUI->ShowWhenClosed();
+    });
+    OnTap(dailyMissionButton, [] { Game().dailyMissionPopup->Show(); });
     OnTap(parkButton, [this] { ShowAlbum(); });
     OnTap(battleMixButton, [this] { TapBattleMix(); });
     OnTap(talkingMonsterButton, [this] { ShowTalking(StatusTalking::Food, true); });

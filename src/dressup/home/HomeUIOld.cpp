@@ -13,6 +13,7 @@
 #include "foundation/settings/SettingPopup.h"
 #include "progression/idle/IdleHomeController.h"
 #include "progression/idle/OfflineRewardPopup.h"
+#include "progression/shop/ShopUI.h"
 #include "talking/pet/TalkingManager.h"
 
 namespace wk {
@@ -44,7 +45,10 @@ void HomeUIOld::Awake() {
         Hide();
         FadeBlack([] { TalkingManager::Instance().Enter(StatusTalking::Food); });
     });
-    // MISSION OnTap(shopButton, [this] { Hide(); Game().shopUI->ShowWhenClosed(); });
+    OnTap(shopButton, [this] {
+        Hide();
+        Game().shopUI->ShowWhenClosed();
+    });
     OnTap(leaderboardButton, [this] { leaderboardHomeIdleUI->Show(); });
     OnTap(backButton, [] { FadeBlack([] { Game().ChangePhaseHome(); }); });
     if (GameplayUI::IsHideGameMix()) notificationButtonBattle->SetActive(false);

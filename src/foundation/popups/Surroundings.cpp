@@ -7,6 +7,7 @@
 #include "dressup/album/AlbumUI.h"
 #include "dressup/home/HomeUI.h"
 #include "foundation/GameManager.h"
+#include "progression/shop/ShopUI.h"
 #include "talking/pet/AskWaitPlayTalkingPopup.h"
 #include "talking/pet/TalkingManager.h"
 
@@ -42,6 +43,9 @@ void SetBottomNativePanel(bool isShown) {
 
 void OfferConsent() { CMPController::Instance().ShowCMP(); }
 
-void LeaveHomeForCoinShop() {}
+void LeaveHomeForCoinShop() {
+    GameManager::Instance().homeUI->Hide();
+    GameManager::Instance().shopUI->ShowJumpToCoin();
+}
 
 }  // namespace wk::Surroundings

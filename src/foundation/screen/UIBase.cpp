@@ -3,6 +3,8 @@
 #include "ads/audio/PlayOnController.h"
 #include "engine/anim/Animator.h"
 #include "engine/tween/Tween.h"
+#include "foundation/GameManager.h"
+#include "progression/gift/GiftManager.h"
 
 namespace wk {
 
@@ -56,10 +58,12 @@ void UIBase::Play(const char* state, float extraSeconds, void (UIBase::*ended)()
 
 // The gift box and then the audio ads are told of every screen, so that they can hold back while one is up.
 void UIBase::AnnounceShow() {
+    if (const GameManager* game = GameManager::Find()) game->giftManager->CallbackUiOtherShow(*this);
     if (PlayOnController* audioAds = PlayOnController::Find()) audioAds->CallbackUiOtherShow(*this);
 }
 
 void UIBase::AnnounceHide() {
+    if (const GameManager* game = GameManager::Find()) game->giftManager->CallbackUiOtherHide(*this);
     if (PlayOnController* audioAds = PlayOnController::Find()) audioAds->CallbackUiOtherHide(*this);
 }
 

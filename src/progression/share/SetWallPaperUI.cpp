@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/Shortcuts.h"
 #include "platform/PhonePictures.h"
+#include "progression/gift/GiftManager.h"
 #include "progression/share/Snapshot.h"
 
 namespace wk {
@@ -72,7 +73,7 @@ Routine SetWallPaperUI::Run() {
     DRUtility::SetResumeGame(TagTimeScaleSet::SetWallPaper);
     Snapshot::ClearStage(false);
     isProcessingSetWallpaper_ = false;
-    // GIFT Game().giftManager->ShowGiftDrop();
+    Game().giftManager->ShowGiftDrop();
     Game().waitingPopup->SetActive(false);
     Hide();
     if (choice_ != Choice::Back) ShowMessage(Translate(isSet ? "Successfully!" : "PictureNotSaved"));
@@ -81,7 +82,7 @@ Routine SetWallPaperUI::Run() {
 Routine SetWallPaperUI::Capture() {
     BlockInput(true);
     Snapshot::ClearStage(true);
-    // GIFT Game().giftManager->HideGiftDrop();
+    Game().giftManager->HideGiftDrop();
     Ads().ToggleBanner(false);
     DRUtility::SetPauseGame(TagTimeScaleSet::SetWallPaper);
     co_await RealSeconds(kSettleSeconds);

@@ -10,6 +10,7 @@
 #include "foundation/popups/Surroundings.h"
 #include "platform/Files.h"
 #include "platform/PhonePictures.h"
+#include "progression/missions/DailyMissionPopup.h"
 #include "progression/share/Snapshot.h"
 
 namespace wk {
@@ -58,7 +59,7 @@ Routine ShareRecordUI::ShareScreenshot() {
     PoseForPhoto(true);
     imageCaptureWhiteObject->SetActive(true);
     co_await RealSeconds(kFlashSeconds);
-    // MISSION AddShare(1)
+    Game().dailyMissionPopup->AddShare(1);
     imageCaptureWhiteObject->SetActive(false);
     Ads().ToggleBanner(false);
     co_await EndOfFrame();

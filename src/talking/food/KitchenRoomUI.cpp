@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/view/FingerController.h"
+#include "progression/missions/DailyMissionPopup.h"
 #include "talking/food/KitchenTutorial.h"
 #include "talking/food/Pantry.h"
 #include "talking/pet/TalkingManager.h"
@@ -32,7 +33,7 @@ bool IsMonster(const FoodTalkingOwer& entry) {
 
 void DrinkEnergy() {
     Pet().UpdateAllNumberStatus(FoodTalkingData::Get().OfType(FoodTalkingType::Energy));
-    // MISSION Game().dailyMissionPopup->AddDrinkMaxEnergy(1);
+    Game().dailyMissionPopup->AddDrinkMaxEnergy(1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/QuestNotificationPopup.h"
-// MISSION #include "progression/missions/DailyMissionPopup.h"
+#include "progression/missions/DailyMissionPopup.h"
 #include "talking/gym/GymCompleteUI.h"
 #include "talking/gym/GymMode.h"
 #include "talking/gym/GymUI.h"
@@ -27,7 +27,7 @@ void GymUI::ShowGymingScreen() {
     processingRepsImage->fillAmount = 0;
     ShowHandTouch();
     workout_ = StartRoutine(ReducePin());
-    // MISSION Game().dailyMissionPopup->AddPlayGym(1);
+    Game().dailyMissionPopup->AddPlayGym(1);
 }
 
 Routine GymUI::ReducePin() {

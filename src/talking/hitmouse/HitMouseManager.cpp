@@ -4,7 +4,7 @@
 #include "foundation/Shortcuts.h"
 #include "foundation/audio/Vibration.h"
 #include "foundation/util/ListExtension.h"
-// MISSION #include "progression/missions/DailyMissionPopup.h"
+#include "progression/missions/DailyMissionPopup.h"
 #include "talking/hitmouse/CharacterInHitMouse.h"
 #include "talking/hitmouse/CoinHitMouse.h"
 #include "talking/hitmouse/DotMousePassUI.h"
@@ -38,7 +38,7 @@ void HitMouseManager::Show() {
     node().SetActive(true);
     SetDefaultData();
     Hud().ShowWhenClosed();
-    // MISSION Game().dailyMissionPopup->AddPlayWhackAMonster(1);
+    Game().dailyMissionPopup->AddPlayWhackAMonster(1);
 }
 
 void HitMouseManager::Hide() {
@@ -119,7 +119,7 @@ void HitMouseManager::AddScore(int points) {
     round_.score += points;
     round_.difficulty.CountHit();
     DrawRound();
-    // MISSION if (round_.score >= kMissionScore) Game().dailyMissionPopup->AddScorePointsInWhackAMonster(1);
+    if (round_.score >= kMissionScore) Game().dailyMissionPopup->AddScorePointsInWhackAMonster(1);
 }
 
 void HitMouseManager::AddCoin(int coin) {

@@ -4,7 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "foundation/Shortcuts.h"
-// MISSION #include "progression/missions/DailyMissionPopup.h"
+#include "progression/missions/DailyMissionPopup.h"
 #include "talking/hitmouse/HitMouseManager.h"
 #include "talking/minigame/MiniGameInTalkingManager.h"
 #include "talking/pet/TalkingManager.h"
@@ -44,7 +44,7 @@ void ChooseMiniGameTalkingUI::PlayHitMouse() {
     PlaySound(Clips().tapPlayAudioClip);
     Hide();
     MiniGames().hitMouseManager->Show();
-    // MISSION Game().dailyMissionPopup->AddPlayMiniGame(1);
+    Game().dailyMissionPopup->AddPlayMiniGame(1);
 }
 
 void ChooseMiniGameTalkingUI::ParkTiles() {

@@ -4,6 +4,7 @@
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/Surroundings.h"
 #include "foundation/saving/GetSetTimeSave.h"
+#include "progression/missions/DailyMissionPopup.h"
 #include "talking/pet/AskWaitPlayTalkingPopup.h"
 #include "talking/pet/PetAnimation.h"
 #include "talking/pet/TalkingManager.h"
@@ -183,8 +184,8 @@ void TalkingManager::EatFood(const FoodTalkingInfor& item) { StartRoutine(Eating
 
 Routine TalkingManager::EatingHandleCoroutine(FoodTalkingInfor item) {
     const FoodTalkingType type = item.foodTalkingType;
-    // MISSION Game().dailyMissionPopup->AddFeedYourMonster(1);
-    // MISSION if (type == FoodTalkingType::Energy) Game().dailyMissionPopup->AddDrinkMaxEnergy(1);
+    Game().dailyMissionPopup->AddFeedYourMonster(1);
+    if (type == FoodTalkingType::Energy) Game().dailyMissionPopup->AddDrinkMaxEnergy(1);
     BlockInput(true);
     isEating = true;
 
@@ -257,7 +258,7 @@ void TalkingManager::HideAllBubble() {
     const bool isNewlyFull = toiletNumber.Set(PetNumber::kFull);
     AnnounceNeed(StatusTalking::Toilet);
     BlockInput(true);
-    // MISSION Game().dailyMissionPopup->AddCleanYourMonster(1);
+    Game().dailyMissionPopup->AddCleanYourMonster(1);
     Tweens::Delay(*this, kWashSeconds, [this, isNewlyFull] {
         BlockInput(false);
         SetStateFullStatus();

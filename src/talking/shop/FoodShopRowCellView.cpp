@@ -8,6 +8,7 @@
 #include "foundation/audio/Vibration.h"
 #include "foundation/popups/EarnCoinsPopup.h"
 #include "foundation/widgets/CurrencyUpText.h"
+#include "progression/missions/DailyMissionPopup.h"
 #include "talking/pet/TalkingManager.h"
 #include "talking/screen/TalkingUI.h"
 #include "talking/shop/ShopTalkingUI.h"
@@ -21,13 +22,13 @@ constexpr Vec2 kCoinLabelOffset{0, 1.5f};
 
 ShopTalkingUI& Shop() { return *TalkingManager::Instance().shopTalkingUI; }
 
-void CountForMissions([[maybe_unused]] FoodTalkingType bought) {
-    // MISSION DailyMissionPopup& missions = *Game().dailyMissionPopup;
-    // MISSION if (bought == FoodTalkingType::Pizza) missions.AddBuyPizza(1);
-    // MISSION if (bought == FoodTalkingType::Hamburger) missions.AddBuyHamburgers(1);
-    // MISSION if (bought == FoodTalkingType::Sausages) missions.AddBuySausages(1);
-    // MISSION if (bought == FoodTalkingType::Sleep) missions.AddBuySleepPotion(1);
-    // MISSION if (bought == FoodTalkingType::Grimace) missions.AddBuyGrimaceShake(1);
+void CountForMissions(FoodTalkingType bought) {
+    DailyMissionPopup& missions = *Game().dailyMissionPopup;
+    if (bought == FoodTalkingType::Pizza) missions.AddBuyPizza(1);
+    if (bought == FoodTalkingType::Hamburger) missions.AddBuyHamburgers(1);
+    if (bought == FoodTalkingType::Sausages) missions.AddBuySausages(1);
+    if (bought == FoodTalkingType::Sleep) missions.AddBuySleepPotion(1);
+    if (bought == FoodTalkingType::Grimace) missions.AddBuyGrimaceShake(1);
 }
 
 void GoMakeMonster() {
