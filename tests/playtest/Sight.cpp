@@ -45,8 +45,15 @@ bool IsNamedAfterClass(const Node& node) {
     return !node.name.empty() && std::isupper(static_cast<unsigned char>(node.name.front())) && node.Get<Component>();
 }
 
+/// Curtains and notices stay switched on between their uses, with nothing to show.
+bool ShowsAnything(const Node& node) {
+    if (!IsInSight(node)) return false;
+    return std::ranges::any_of(node.Graphics(), &Graphic::IsEnabled) ||
+           std::ranges::any_of(node.Children(), [](const auto& child) { return ShowsAnything(*child); });
+}
+
 bool IsScreen(const Node& node) {
-    if (!IsNamedAfterClass(node)) return false;
+    if (!IsNamedAfterClass(node) || !ShowsAnything(node)) return false;
     const bool isKitView = node.sorting && node.sorting->layer == SortingLayer::System;
     return node.Get<UIBase>() || node.name.ends_with("UI") || node.name.ends_with("Popup") || isKitView;
 }
@@ -84,8 +91,7 @@ std::string NameOf(const Node& node) {
 }
 
 bool IsControl(const Node& node) {
-    const auto* handler = node.Get<PointerHandler>();
-    return handler && handler->TakesPresses();
+    return std::ranges::any_of(node.GetAll<PointerHandler>(), &PointerHandler::TakesPresses);
 }
 
 bool Reaches(Vec2 world, Node& node) {
