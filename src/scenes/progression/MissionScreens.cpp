@@ -57,6 +57,8 @@ ElementDailyMission& BuildRow(Node& parent) {
 Animator* BuildSlidingCounter(DailyMissionPopup& popup) {
     constexpr float kAbove = 260;
     Node* slide = ui::Group(popup, "coinSlide", {.anchor = ui::kStretch});
+    // It lands on the home screen's own counter, which must not show through.
+    ui::Pill(slide, "backing", {{235, -105}, {390, 110}, ui::kTopLeft, ui::kInk});
     ui::CoinCounter(slide, false);
     auto& animator = slide->Add<Animator>();
     animator.clips["Out"].tracks = {{slide, Property::Y, {{0, kAbove}}}};
