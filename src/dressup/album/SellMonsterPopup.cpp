@@ -1,6 +1,7 @@
 #include "dressup/album/SellMonsterPopup.h"
 
 #include "dressup/album/CoinPayout.h"
+#include "dressup/monster/PartImage.h"
 #include "engine/gfx/Picture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,16 +12,6 @@ namespace wk {
 namespace {
 
 constexpr float kCounterLeaveSeconds = 0.3f;
-
-/// Shows the part at its own size and about its own pivot, so that the four line up as a face.
-void ShowPart(Image& image, const BodyPart& part) {
-    image.picture = Game().allDataMonstersRemoteState.GetSlotDataByBodyPart(part).sprite;
-    image.node().SetActive(image.picture != nullptr);
-    if (!image.picture) return;
-    const Rect& bounds = image.picture->bounds;
-    image.node().size = bounds.Size();
-    image.node().pivot = {-bounds.min.x / bounds.Size().x, -bounds.min.y / bounds.Size().y};
-}
 
 }  // namespace
 
@@ -44,10 +35,10 @@ void SellMonsterPopup::Show() {
     isSelled_ = false;
     UIBase::Show();
     Surroundings::SetAlbumControl(false);
-    ShowPart(*faceImage, monsterData_->faceBP);
-    ShowPart(*eyeImage, monsterData_->eyeBP);
-    ShowPart(*mouthImage, monsterData_->mouthBP);
-    ShowPart(*accImage, monsterData_->accBP);
+    SetPosImage(*faceImage, monsterData_->faceBP);
+    SetPosImage(*eyeImage, monsterData_->eyeBP);
+    SetPosImage(*mouthImage, monsterData_->mouthBP);
+    SetPosImage(*accImage, monsterData_->accBP);
 }
 
 void SellMonsterPopup::Hide() {

@@ -111,7 +111,7 @@ std::optional<float> ParseFloat(std::string_view text) {
 std::string WithThousands(std::int64_t value) {
     std::string text = fmt::to_string(value);
     const int firstDigit = value < 0 ? 1 : 0;
-    for (int i = static_cast<int>(text.size()) - 3; i > firstDigit; i -= 3) text.insert(i, ",");
+    for (int i = static_cast<int>(text.size()) - 3; i > firstDigit; i -= 3) text.insert(text.begin() + i, ',');
     return text;
 }
 

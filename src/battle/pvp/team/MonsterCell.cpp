@@ -1,23 +1,11 @@
 #include "battle/pvp/team/MonsterCell.h"
 
+#include "dressup/monster/PartImage.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
 
 namespace wk {
-namespace {
-
-/// Gives the image its picture's own size and pivot, so that the parts meet as they do on the monster.
-void SetPosImage(Image& image, const BodyPart& part) {
-    image.picture = Game().allDataMonstersRemoteState.GetSlotDataByBodyPart(part).sprite;
-    image.node().SetActive(image.picture != nullptr);
-    if (!image.picture) return;
-    const Rect& bounds = image.picture->bounds;
-    image.node().size = bounds.Size();
-    image.node().pivot = {-bounds.min.x / bounds.Size().x, -bounds.min.y / bounds.Size().y};
-}
-
-}  // namespace
 
 void MonsterCell::Awake() {
     OnTap(button, [this] { OnTapped(); });

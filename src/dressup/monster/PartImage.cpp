@@ -1,0 +1,17 @@
+#include "dressup/monster/PartImage.h"
+
+#include "engine/ui/Image.h"
+#include "foundation/Shortcuts.h"
+
+namespace wk {
+
+void SetPosImage(Image& image, const BodyPart& part) {
+    image.picture = Game().allDataMonstersRemoteState.GetSlotDataByBodyPart(part).sprite;
+    image.node().SetActive(image.picture != nullptr);
+    if (!image.picture) return;
+    const Rect& bounds = image.picture->bounds;
+    image.node().size = bounds.Size();
+    image.node().pivot = {-bounds.min.x / bounds.Size().x, -bounds.min.y / bounds.Size().y};
+}
+
+}  // namespace wk
