@@ -32,7 +32,7 @@ TEST(AdFigures, AreExact) {
 
 TEST_F(AdsApp, StoredConsentIsJudgedPurposeByPurpose) {
     using namespace ConsentKeys;
-    const std::string vendor = std::string(754, '0') + '1';
+    const std::string vendor = fmt::format("{:0>755}", 1);
     const struct {
         std::string purposes, interests, vendors, additional;
         bool isEnough;

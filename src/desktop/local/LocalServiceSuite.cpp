@@ -79,7 +79,7 @@ public:
     }
 
     void Activate(std::function<void()> done) override {
-        for (const char* key : kSwitchedOff) values_[key] = "0";
+        for (const char* key : kSwitchedOff) values_[key] = std::to_string(0);
         for (const Json::Member& member : remote_.values.Members()) {
             values_[member.name] = member.value.IsString() ? member.value.String() : member.value.Dump();
         }
