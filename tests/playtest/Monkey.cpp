@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Camera.h"
+#include "foundation/DataGame.h"
 #include "playtest/Commands.h"
 #include "playtest/Report.h"
 #include "playtest/Sight.h"
@@ -14,6 +15,14 @@ namespace {
 
 /// No film, fight or animation keeps every control away for this long.
 constexpr double kDeadEndSeconds = 60;
+/// Random taps find the way out of any screen in this time.
+constexpr double kTrappedSeconds = 1200;
+
+void RequireNoDebt() {
+    for (const char* key : {DataGame::coinTotal, DataGame::dollaTotal, DataGame::energyGym}) {
+        if (Prefs().GetInt(key) < 0) throw Failure(fmt::format("{} has fallen to {}", key, Prefs().GetInt(key)));
+    }
+}
 
 class RandomPlayer {
 public:
@@ -24,11 +33,10 @@ public:
     void Play(double seconds) {
         while (played_ < seconds) {
             const std::vector<Sight::Control> controls = Sight::Controls();
-            for (const std::string& screen : Sight::Screens()) screens_.insert(screen);
             if (!controls.empty()) lastChoice_ = played_;
-            if (played_ - lastChoice_ > kDeadEndSeconds) {
-                throw Failure(fmt::format("a dead end: nothing has taken taps since second {:.0f}", lastChoice_));
-            }
+            Look();
+            RequireWayOn();
+            RequireNoDebt();
             Act(controls);
             const float pause = random_.Range(0.05f, 0.9f);
             phone_.Wait(pause);
@@ -41,6 +49,27 @@ public:
 private:
     /// In a hundred actions, about how many are of each kind; the rest are taps on a control.
     static constexpr float kRestarts = 0.3f, kAbsences = 1.5f, kDrags = 14, kStrayTaps = 8, kDoubleTaps = 10;
+    /// It restarts only soon after a change of screen, so as not to escape from a trap.
+    static constexpr double kFreshSeconds = 5;
+
+    /// Each new view is drawn once, which is enough to load its pictures.
+    void Look() {
+        std::vector<std::string> view = Sight::Screens();
+        if (view == view_) return;
+        view_ = std::move(view);
+        lastChange_ = played_;
+        screens_.insert(view_.begin(), view_.end());
+        if (views_.insert(view_).second) phone_.Draw();
+    }
+
+    void RequireWayOn() const {
+        if (played_ - lastChoice_ > kDeadEndSeconds) {
+            throw Failure(fmt::format("a dead end: nothing has taken taps since second {:.0f}", lastChoice_));
+        }
+        if (played_ - lastChange_ > kTrappedSeconds) {
+            throw Failure(fmt::format("a dead end: the screens have not changed since second {:.0f}", lastChange_));
+        }
+    }
 
     void Act(const std::vector<Sight::Control>& controls) {
         if (Input::WantsText()) Input::Type("Mö 몬<b>\b");
@@ -50,7 +79,7 @@ private:
         const Vec2 point = Camera::Main().WorldToScreen(control.tapPoint);
         float roll = random_.Range(0.0f, 100.0f);
         const auto falls = [&roll](float share) { return (roll -= share) < 0; };
-        if (falls(kRestarts)) return Restart();
+        if (falls(kRestarts) && played_ - lastChange_ < kFreshSeconds) return Restart();
         if (falls(kAbsences)) return phone_.Away(AnyAbsence());
         if (falls(kDrags)) return Drag(point);
         if (falls(kStrayTaps)) return phone_.Tap(AnyPoint());
@@ -77,7 +106,10 @@ private:
     Phone& phone_;
     RandomGenerator random_;
     std::set<std::string> screens_;
+    std::vector<std::string> view_;
+    std::set<std::vector<std::string>> views_;
     double played_ = 0;
+    double lastChange_ = 0;
     double lastChoice_ = 0;
 };
 
@@ -87,7 +119,7 @@ void Monkey(Phone& phone, Arguments& arguments) {
     phone.RequireRunning();
     RandomPlayer player(phone);
     player.Play(arguments.TakeSeconds());
-    Print(Json::Object({{"screens", ToJson(player.Screens())}}));
+    Print(Json::Object({{"screens", ToJson(player.Screens())}, {"rss_mb", ResidentMegabytes()}}));
 }
 
 }  // namespace wk

@@ -84,7 +84,9 @@ void Phone::Away(double seconds) {
 void Phone::Tick() {
     clock.Advance(kFrame);
     microphone.Advance(kFrame);
-    if (IsRunning()) app_->Tick(static_cast<float>(kFrame));
+    if (!IsRunning()) return;
+    const auto update = [this] { app_->Tick(static_cast<float>(kFrame)); };
+    frameTimes ? frameTimes->Measure(update, [this] { Draw(); }) : update();
 }
 
 void Phone::Wait(double seconds) {

@@ -11,6 +11,7 @@
 #include "desktop/window/Window.h"
 #include "engine/App.h"
 #include "engine/store/Preferences.h"
+#include "playtest/FrameTimes.h"
 #include "playtest/Options.h"
 #include "support/FakeClock.h"
 #include "support/FakeMicrophone.h"
@@ -34,6 +35,8 @@ public:
     RecordingAudio audio;
     /// The names of what the kits were told, without the version prefix, over all launches.
     std::vector<std::string> events;
+    /// While this is set, every frame is drawn and timed.
+    std::optional<FrameTimes> frameTimes;
 
     bool IsRunning() const { return app_ != nullptr; }
     void RequireRunning() const;

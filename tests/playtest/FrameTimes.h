@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Json.h"
+
+namespace wk {
+
+/// How long each of a run of frames took, in real time.
+class FrameTimes {
+public:
+    void Measure(const std::function<void()>& update, const std::function<void()>& draw);
+    Json Summary() const;
+
+private:
+    std::vector<double> updates_;
+    std::vector<double> frames_;
+};
+
+double ResidentMegabytes();
+
+}  // namespace wk
