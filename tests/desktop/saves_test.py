@@ -78,10 +78,12 @@ class SavesTest(unittest.TestCase):
 class Damage(SavesTest):
     def damages(self, name):
         good = self.good[name]
-        return {"truncated": good[:len(good) // 2], "empty": b"", "random": random.Random(1).randbytes(4000),
-                "an array": encode(name, [1, 2]),
-                "wrong leaves": encode(name, with_leaves(decode(name, good), lambda leaf: [leaf])),
-                "beyond 64 bits": encode(name, with_leaves(decode(name, good), lambda leaf: 10**60))}
+        foreign = {} if name == PREFERENCES else {"another object": encode(name, {"other": 1})}
+        return foreign | {
+            "truncated": good[:len(good) // 2], "empty": b"", "random": random.Random(1).randbytes(4000),
+            "an array": encode(name, [1, 2]),
+            "wrong leaves": encode(name, with_leaves(decode(name, good), lambda leaf: [leaf])),
+            "beyond 64 bits": encode(name, with_leaves(decode(name, good), lambda leaf: 10**60))}
 
     def test_a_damaged_file_is_kept_aside_and_harms_no_other(self):
         for name in STORES:

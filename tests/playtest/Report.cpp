@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "engine/gfx/DrawList.h"
 #include "engine/scene/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "engine/ui/Canvas.h"
@@ -55,6 +56,9 @@ std::string DescribeScreen(const Phone& phone) {
     if (!phone.IsRunning()) return "  nothing is on screen\n";
     std::vector<std::string> controls;
     for (const auto& control : Sight::Controls()) controls.push_back(Sight::NameOf(*control.node));
+    if (const Node* cover = controls.empty() ? HitTest(Camera::Main().View().Centre()) : nullptr) {
+        controls.push_back(fmt::format("none; {} takes the taps", Sight::NameOf(*cover)));
+    }
     return fmt::format("  screens: {}\n  controls: {}\n  texts: {}\n", fmt::join(Sight::Screens(), " "),
                        fmt::join(controls, " "), ToJson(Sight::Texts(Scenes::Root())).Dump());
 }

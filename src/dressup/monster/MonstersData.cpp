@@ -77,6 +77,7 @@ std::vector<MonsterRef> ReadMonsters(const Json& root, std::string_view name) {
 
 std::optional<MonstersData> MonstersData::ReadFile(std::string_view path) {
     return SaveFile::Read(path, [](const Json& root) {
+        if (!root.Find(kCollection) && !root.Find(kFoodQueue)) throw JsonError("no list of monsters");
         return MonstersData{ReadMonsters(root, kCollection), ReadMonsters(root, kFoodQueue)};
     });
 }

@@ -83,8 +83,10 @@ void TutorialManager::Begin(std::vector<Handle<Node>> targets, bool isShowMask) 
     maskObject->SetActive(isShowMask);
 }
 
+/// Once the thing to touch has left with its screen, nothing else could lift the blocker.
 bool TutorialManager::HasLostTarget() const {
-    return std::ranges::any_of(targets_, [](const Node* target) { return target == nullptr; });
+    if (std::ranges::any_of(targets_, [](const Node* target) { return target == nullptr; })) return true;
+    return !targets_.empty() && !targets_.front()->IsShown();
 }
 
 /// A target may go between this frame's update and the routine's step; the hand then stays where it is.

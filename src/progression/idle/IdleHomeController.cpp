@@ -45,6 +45,8 @@ void IdleHomeController::Hide() {
     TalkingManager& pet = TalkingManager::Instance();
     for (auto* state : {&pet.stateToiletCallback, &pet.stateFoodCallback, &pet.stateSleeplessCallback})
         state->Remove(this);
+    Game().tutorialManager->RemoveComponentShowTut(skeletonGraphic->node());
+    Game().tutorialManager->RemoveComponentShowTut(monsterToTalkingButton->node());
 }
 
 void IdleHomeController::UpdateMonsterMain(const MonsterMainInfor& monster) {

@@ -15,11 +15,8 @@ constexpr char kItem[] = "foodTalkingInfor";
 constexpr char kCount[] = "count";
 
 FoodTalkingOwersData ParseEntries(const Json& root) {
-    if (!root.IsObject()) throw JsonError("not an object");
     FoodTalkingOwersData data;
-    const Json* entries = root.Find(kEntries);
-    if (!entries) return data;
-    for (const Json& entry : entries->Items()) {
+    for (const Json& entry : root[kEntries].Items()) {
         if (const auto item = FoodTalkingInfor::FromJson(entry[kItem])) {
             data.foodTalkingOwers.push_back({*item, entry.Get(kCount, 0)});
         }
