@@ -121,6 +121,13 @@ TEST_F(DressUpTest, ACompletionPaysOnceWithItsPlusCoinTaps) {
     EXPECT_EQ(Game().phaseGame, PhaseGame::Edit);
 }
 
+TEST_F(DressUpTest, TheSliderResizesNothingBeforeAFeatureIsPicked) {
+    LaunchToEyes();
+    Editor().sizeObjectDragSlider->SetValue(0.8f);
+    EXPECT_EQ(View().faceSR->node().scale.x, 1);
+    EXPECT_EQ(View().eyeSR->node().scale.x, 1);
+}
+
 TEST_F(DressUpTest, TheVideoAlwaysChangesTheBackgroundShown) {
     Prefs().SetInt(DataGame::indexBGComplete, 99);
     services.remote.values.Set("TimeShowComplete", "broken");

@@ -46,6 +46,16 @@ TEST_F(IdleHomeTest, ABuffThatStartsWhileTheAppIsAwayKeepsItsStamp) {
     EXPECT_EQ(GetSetTimeSave::GetTime("UsingAutoClick"), started);
 }
 
+TEST_F(IdleHomeTest, ARefusedShowOfTheLeaderboardTakesNoBlocker) {
+    EnterVillage();
+    UIBase& board = *Game().homeUIOld->leaderboardHomeIdleUI;
+    for (int show = 0; show < 2; ++show) {
+        board.Show();
+        RunFor(2);
+        EXPECT_FALSE(Game().ignoreRaycastUI->IsActive());
+    }
+}
+
 TEST_F(IdleHomeTest, RivalsFallInOrderAndAFileWithoutAllRowsIsSetAside) {
     Launch();
     auto board = PlayerInforLeaderboardDatas::Generate();

@@ -1,7 +1,6 @@
 #include "dressup/album/AlbumUI.h"
 
 #include "dressup/album/AlbumManager.h"
-#include "dressup/album/CoinPayout.h"
 #include "dressup/album/StageInLandAlbum.h"
 #include "dressup/album/TextScoreMonster.h"
 #include "dressup/complete/CompleteUI.h"
@@ -13,6 +12,7 @@
 #include "foundation/Shortcuts.h"
 #include "foundation/screen/StateCanvasGroup.h"
 #include "foundation/tutorial/TutorialManager.h"
+#include "foundation/widgets/CoinPayout.h"
 
 namespace wk {
 namespace {

@@ -1,12 +1,12 @@
 #include "dressup/album/SellMonsterPopup.h"
 
-#include "dressup/album/CoinPayout.h"
 #include "dressup/monster/PartImage.h"
 #include "engine/gfx/Picture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/Surroundings.h"
+#include "foundation/widgets/CoinPayout.h"
 
 namespace wk {
 namespace {

@@ -104,7 +104,10 @@ void HomeUI::FadeToPet(StatusTalking status, bool showsScreen) {
 
 bool HomeUI::ShowBattleMode() {
     if (!HasBattleEntry()) return Refuse(Translate("NotificationRequieUnlockPvp"));
-    if (!Mediation().CheckInternet()) return Refuse(Translate("Disconnect!"));
+    if (!Mediation().CheckInternet()) {
+        ShowMessage(Translate("Disconnect!"));
+        return false;
+    }
     Hide();
     Game().characterManager->node().SetActive(false);
     BattleMixManager::Instance().lobbyBattleMixUI->ShowWhenClosed();

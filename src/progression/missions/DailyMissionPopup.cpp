@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/anim/Animator.h"
 #include "engine/ui/ScrollView.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/util/ListExtension.h"
+#include "foundation/widgets/CoinPayout.h"
 #include "progression/missions/ElementDailyMission.h"
 
 namespace wk {
@@ -14,8 +14,6 @@ namespace {
 constexpr float kEntranceDelay = 0.25f;
 constexpr float kEntranceSeconds = 0.3f;
 constexpr float kEntranceStagger = 0.02f;
-constexpr float kCounterArrivalSeconds = 0.3f;
-constexpr float kCounterStaySeconds = 1;
 
 std::string EntranceId(const ElementDailyMission& row) { return Format("MissionElement{0}", row.node().InstanceId()); }
 
@@ -92,13 +90,6 @@ Routine DailyMissionPopup::IEnumShowingMissionElements() {
     }
 }
 
-void DailyMissionPopup::AddCoinWithShowCoinTotal(int coinAdd) {
-    coinAnimator->Play("OutToIn");
-    Sequence(*this)
-        .AppendInterval(kCounterArrivalSeconds)
-        .AppendCallback([coinAdd] { Game().AddValueCoin(coinAdd); })
-        .AppendInterval(kCounterStaySeconds)
-        .AppendCallback([this] { coinAnimator->Play("InToOut"); });
-}
+void DailyMissionPopup::AddCoinWithShowCoinTotal(int coinAdd) { PayWithCounter(*coinAnimator, coinAdd); }
 
 }  // namespace wk

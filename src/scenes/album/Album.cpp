@@ -16,13 +16,13 @@ namespace {
 constexpr float kSlideSeconds = 0.25f;
 
 void BuildBin(AlbumManager& album) {
-    constexpr Vec2 kAt{160, 320};
+    constexpr Vec2 kAt{-160, 320};
     Node& canvas = Canvas::Make(*album.containerObject, "BinCanvas", kBinSorting).node();
-    Node* bin = ui::Group(canvas, "bin", {kAt, {170, 190}, ui::kBottomLeft});
+    Node* bin = ui::Group(canvas, "bin", {kAt, {170, 190}, ui::kBottomRight});
     ui::Sway(ui::Image(bin, "picture", "album/things/bin"), 4, 0.8f);
     album.binAnimator = SlideInAndOut(*bin, -600);
     album.destroyMonsterEffect = ui::Effect(canvas, "destroyMonsterEffect", {ui::Puff(), ui::StarBurst()},
-                                            {.at = kAt, .anchor = ui::kBottomLeft});
+                                            {.at = kAt, .anchor = ui::kBottomRight});
 }
 
 }  // namespace

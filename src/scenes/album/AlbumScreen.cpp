@@ -50,12 +50,13 @@ void BuildButtons(AlbumUI& screen) {
 }
 
 void BuildCard(AlbumUI& screen, AlbumManager& album) {
-    Node* card = ui::Group(screen, "monsterSpawnEventTrigger", {{-165, 350}, {260, 350}, ui::kBottomRight});
+    // On the left, where the opening view has no stage.
+    Node* card = ui::Group(screen, "monsterSpawnEventTrigger", {{165, 350}, {260, 350}, ui::kBottomLeft});
     screen.monsterSpawnEventTrigger = &card->Add<EventTrigger>();
     screen.monsterSpawnSCG = &card->Add<StateCanvasGroup>();
     ui::Panel(card, "panel", {.size = card->size});
     album.characterManagerInCardSpawn = &BuildMonsterViewInUI(*card, "characterManagerInCardSpawn", {0, -125}, 235);
-    Image* disc = ui::Image(card, "disc", "ui/kit/disc", {{14, -14}, {96, 96}, ui::kTopLeft, ui::kRed.face});
+    Image* disc = ui::Image(card, "disc", "ui/kit/disc", {{-14, -14}, {96, 96}, ui::kTopRight, ui::kRed.face});
     screen.countMonsterDontDragText =
         ui::Label(disc, "countMonsterDontDragText", {.size = {76, 70}, .style = ui::TextStyle::Outlined});
 }

@@ -1,4 +1,4 @@
-#include "dressup/album/CoinPayout.h"
+#include "foundation/widgets/CoinPayout.h"
 
 #include "engine/anim/Animator.h"
 #include "foundation/Shortcuts.h"
