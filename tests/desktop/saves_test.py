@@ -103,8 +103,9 @@ class Damage(SavesTest):
                 self.assertLessEqual(before.keys(), after.keys())
                 self.assertEqual(before["coinTotal"], after["coinTotal"])
             elif (lost, name) == (MONSTERS, FOOD):
-                # The last dish is a made monster, which goes with its file.
-                self.assertEqual(before["foodTalkingOwers"][:-1], after["foodTalkingOwers"])
+                # A dish that is a made monster goes with its file.
+                bought = [dish for dish in before["foodTalkingOwers"] if dish["foodTalkingInfor"]["id"] != -1]
+                self.assertEqual(bought, after["foodTalkingOwers"])
             else:
                 self.assertEqual(*(with_leaves(value, type) for value in (before, after)), name)
 
