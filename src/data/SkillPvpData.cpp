@@ -7,6 +7,9 @@
 namespace wk {
 namespace {
 
+/// Out of reach of play; a stored level above it would overflow the price.
+constexpr int kHighestLevel = 10'000;
+
 std::string LevelKey(int id) { return "Level_SkillPvp_" + std::to_string(id); }
 
 NameSkillPvpInfor ParseName(const std::string& name) {
@@ -29,7 +32,7 @@ SkillPvpInfor ParseSkill(const Json& json) {
 
 }  // namespace
 
-int SkillPvpInfor::GetLevel() const { return Prefs().GetInt(LevelKey(id), 1); }
+int SkillPvpInfor::GetLevel() const { return std::clamp(Prefs().GetInt(LevelKey(id), 1), 1, kHighestLevel); }
 
 void SkillPvpInfor::UpLevel(int levelAdd) const {
     Prefs().SetInt(LevelKey(id), GetLevel() + levelAdd);

@@ -12,6 +12,7 @@
 #include "foundation/saving/GetSetTimeSave.h"
 #include "foundation/screen/TransitionUI.h"
 #include "foundation/settings/LanguageCode.h"
+#include "foundation/util/SaturatedSum.h"
 #include "foundation/view/MKTUI.h"
 #include "progression/missions/DailyMissionPopup.h"
 #include "progression/shop/ShopUI.h"
@@ -38,8 +39,8 @@ void GameManager::Awake() {
     smashManager->SetMaterialOfCharacterDefault();
     GetSetTimeSave::SetTime(DataGame::timeShowInterAds_Between_StartGame_Inter);
     ApplyStoredLanguage();
-    coinTotal = Prefs().GetInt(DataGame::coinTotal, Project().coinFirstGame);
-    turnPlay = Prefs().GetInt(DataGame::turnPlay, 1);
+    coinTotal = std::max(0, Prefs().GetInt(DataGame::coinTotal, Project().coinFirstGame));
+    turnPlay = std::max(1, Prefs().GetInt(DataGame::turnPlay, 1));
     if (albumManager) albumManager->InitData();
     if (Project().setDataMKT && !Prefs().HasKey(DataGame::settedMKT)) GrantMarketingGifts();
 }
@@ -70,7 +71,7 @@ void GameManager::GrantMarketingGifts() {
 }
 
 void GameManager::AddTurnPlayed(int count) {
-    turnPlay += count;
+    turnPlay = SaturatedSum(turnPlay, count);
     DRUtility::SetIntSave(DataGame::turnPlay, turnPlay);
 }
 

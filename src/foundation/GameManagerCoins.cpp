@@ -1,19 +1,12 @@
-#include <cstdint>
-#include <limits>
-
 #include "foundation/GameManager.h"
 #include "foundation/Shortcuts.h"
+#include "foundation/util/SaturatedSum.h"
 
 namespace wk {
 
 namespace {
 
 constexpr const char* kCountId = "Add Coin";
-
-int SaturatedSum(int a, int b) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{a} + b, Limits::min(), Limits::max()));
-}
 
 }  // namespace
 

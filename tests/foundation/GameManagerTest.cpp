@@ -101,6 +101,11 @@ TEST_F(RunningGame, TheHandPointsOnRealTimeAndLeavesWithItsTarget) {
     RunFor(3);
     EXPECT_FALSE(tutorial.isShowing);
     EXPECT_NE(HitTest({}), tutorial.ignoreTouchObject);
+
+    tutorial.ShowClickObjectTo(start, {}, true);
+    start.SetActive(false);
+    RunFor(0.1f);
+    EXPECT_NE(HitTest({}), tutorial.ignoreTouchObject);
 }
 
 TEST_F(RunningGame, ALiftIsUndoneHoweverOftenItWasAdded) {

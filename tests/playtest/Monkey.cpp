@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <map>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -18,11 +19,7 @@ constexpr double kDeadEndSeconds = 60;
 /// Random taps find the way out of any screen in this time.
 constexpr double kTrappedSeconds = 1200;
 
-void RequireNoDebt() {
-    for (const char* key : {DataGame::coinTotal, DataGame::dollaTotal, DataGame::energyGym}) {
-        if (Prefs().GetInt(key) < 0) throw Failure(fmt::format("{} has fallen to {}", key, Prefs().GetInt(key)));
-    }
-}
+constexpr const char* kBalances[] = {DataGame::coinTotal, DataGame::dollaTotal, DataGame::energyGym};
 
 class RandomPlayer {
 public:
@@ -31,6 +28,7 @@ public:
           random_(phone.Seed() ^ static_cast<std::uint64_t>(phone.clock.now.time_since_epoch().count())) {}
 
     void Play(double seconds) {
+        for (const char* key : kBalances) floors_[key] = std::min(0, Prefs().GetInt(key));
         while (played_ < seconds) {
             const std::vector<Sight::Control> controls = Sight::Controls();
             if (!controls.empty()) lastChoice_ = played_;
@@ -60,6 +58,13 @@ private:
         lastChange_ = played_;
         screens_.insert(view_.begin(), view_.end());
         if (views_.insert(view_).second) phone_.Draw();
+    }
+
+    void RequireNoDebt() const {
+        for (const auto& [key, floor] : floors_) {
+            if (Prefs().GetInt(key) < floor)
+                throw Failure(fmt::format("{} has fallen to {}", key, Prefs().GetInt(key)));
+        }
     }
 
     void RequireWayOn() const {
@@ -108,6 +113,8 @@ private:
     std::set<std::string> screens_;
     std::vector<std::string> view_;
     std::set<std::vector<std::string>> views_;
+    /// Zero, unless a damaged save began below it.
+    std::map<std::string, int> floors_;
     double played_ = 0;
     double lastChange_ = 0;
     double lastChoice_ = 0;

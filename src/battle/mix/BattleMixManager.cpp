@@ -3,6 +3,7 @@
 #include "battle/mix/DuelResult.h"
 #include "battle/mix/GameplayBattleMixUI.h"
 #include "foundation/Shortcuts.h"
+#include "foundation/util/SaturatedSum.h"
 
 namespace wk {
 
@@ -41,9 +42,9 @@ void BattleMixManager::SaveStateTurnPKOld(bool isUserWin) {
 }
 
 void BattleMixManager::CountResult(const DuelResult& result) {
-    Prefs().SetInt(kTurnKey, TurnPK() + 1);
+    Prefs().SetInt(kTurnKey, SaturatedSum(TurnPK(), 1));
     if (!result.isUserWin) return;
-    Prefs().SetInt(kWinsKey, TotalWinPK() + 1);
+    Prefs().SetInt(kWinsKey, SaturatedSum(TotalWinPK(), 1));
     Prefs().SetInt(kBestKey, std::max(HighestScorePK(), result.scoreUser));
 }
 

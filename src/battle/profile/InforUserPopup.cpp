@@ -7,6 +7,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
+#include "foundation/util/SaturatedSum.h"
 
 namespace wk {
 
@@ -26,7 +27,7 @@ void InforUserPopup::UpdateUserInfor() { avatarImage->picture = avatarUserDatas.
 
 void InforUserPopup::Show() {
     UIBase::Show();
-    valueTotalGameText->SetText(std::to_string(BattleMixManager::TurnPK() - 1));
+    valueTotalGameText->SetText(std::to_string(SaturatedSum(BattleMixManager::TurnPK(), -1)));
     valueTotalWinText->SetText(std::to_string(BattleMixManager::TotalWinPK()));
     valueHighestScoreText->SetText(std::to_string(BattleMixManager::HighestScorePK()));
 }

@@ -14,6 +14,7 @@
 #include "foundation/popups/RewardedPopup.h"
 #include "foundation/screen/StateCanvasGroup.h"
 #include "foundation/timing/TimingManager.h"
+#include "foundation/util/SaturatedSum.h"
 #include "progression/missions/DailyMissionPopup.h"
 
 namespace wk {
@@ -54,7 +55,7 @@ void StageInLandAlbum::InitData() {
     secondCollect_ = Prefs().GetInt(DataGame::secondProcessingDanceCollectCoin_FBRemote, kDefaultSeconds);
     coinCollect_ = Prefs().GetInt(DataGame::coinCollectAfterProcessedDance_FBRemote, kDefaultCoins);
     isMonstersFullStage = Flag(Format(DataGame::isFullMonsterStageInLandAlbum_id, idStage));
-    secondProcessing_ = Prefs().GetInt(Format(DataGame::seconDanceGetCoinStageInLandAlbum_id, idStage));
+    secondProcessing_ = std::max(0, Prefs().GetInt(Format(DataGame::seconDanceGetCoinStageInLandAlbum_id, idStage)));
     UpdateData();
     if (isMonstersFullStage) UpdateDataWhenFullMonsterOnStage();
     TimingManager::Instance().callbackNextSecond.Add(this, &StageInLandAlbum::NextSecond);
@@ -119,7 +120,7 @@ void StageInLandAlbum::UpdateDataWhenFullMonsterOnStage() {
 
 void StageInLandAlbum::NextSecond() {
     if (!isMonstersFullStage || !processingObject->IsActive()) return;
-    secondProcessing_ = std::min(secondProcessing_ + 1, secondCollect_);
+    secondProcessing_ = std::min(SaturatedSum(secondProcessing_, 1), secondCollect_);
 }
 
 void StageInLandAlbum::SaveSecondProcessing() const {

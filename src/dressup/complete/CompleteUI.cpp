@@ -12,6 +12,7 @@
 #include "foundation/Shortcuts.h"
 #include "foundation/screen/StateCanvasGroup.h"
 #include "foundation/util/ListExtension.h"
+#include "foundation/util/SaturatedSum.h"
 #include "foundation/widgets/CurrencyUpText.h"
 #include "progression/share/SetWallPaperUI.h"
 #include "progression/share/ShareRecordUI.h"
@@ -154,7 +155,7 @@ void CompleteUI::ShowDancePanel() {
 }
 
 void CompleteUI::CountCompletion() {
-    const int sinceSmash = Prefs().GetInt(DataGame::countSaveToShowSmashButtonAnimStr) + 1;
+    const int sinceSmash = SaturatedSum(Prefs().GetInt(DataGame::countSaveToShowSmashButtonAnimStr), 1);
     Prefs().SetInt(DataGame::countSaveToShowSmashButtonAnimStr, sinceSmash);
     smashShowIconAnimator->Play(smashShowIconAnimator->defaultState);
     smashShowIconAnimator->SetEnabled(sinceSmash > 1);

@@ -8,6 +8,8 @@
 namespace wk {
 namespace {
 
+/// Far above what a monster can be given, and low enough for the sum of a collection to fit an `int`.
+constexpr int kHighestScore = 100'000;
 constexpr char kCollection[] = "monstersDataMaked";
 constexpr char kFoodQueue[] = "monstersDataMakedOfFoodTalking";
 
@@ -60,7 +62,7 @@ MonsterData ReadMonster(const Json& json) {
             .mouthBP = ReadPart(json, "mouthBP"),
             .accBP = ReadPart(json, "accBP"),
             .bodyBP = ReadPart(json, "bodyBP"),
-            .scoreMonster = json.Get("scoreMonster", 0),
+            .scoreMonster = std::clamp(json.Get("scoreMonster", 0), 0, kHighestScore),
             .isDropedInAlbum = json.Get("isDropedInAlbum", false),
             .posDropedInAlbum = ReadVector(json, "posDropedInAlbum")};
 }

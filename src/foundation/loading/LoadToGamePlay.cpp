@@ -16,6 +16,7 @@
 #include "foundation/loading/LoadingPanel.h"
 #include "foundation/services/FirebaseRemote.h"
 #include "foundation/util/DebugCustom.h"
+#include "foundation/util/SaturatedSum.h"
 
 namespace wk {
 
@@ -36,7 +37,7 @@ void LoadToGamePlay::Awake() {
     DebugCustom::SetAction(Project().showDebugLog);
     posStartTitle_ = std::exchange(titleObject->position, kTitleEntrance);
     animAndLoadingCG->alpha = 0;
-    DRUtility::SetIntSave(DataGame::turnGame, GameManager::TurnGame() + 1);
+    DRUtility::SetIntSave(DataGame::turnGame, SaturatedSum(GameManager::TurnGame(), 1));
     androidTitleLoadingSG->node().SetActive(false);
 }
 

@@ -71,7 +71,7 @@ void IdleHomeController::Tap() {
 
 void IdleHomeController::UpdateDollaTotal() {
     Tweens::Complete(kCountTween);
-    SetValueDollaTotal(Prefs().GetInt(DataGame::dollaTotal), false);
+    SetValueDollaTotal(std::max(0, Prefs().GetInt(DataGame::dollaTotal)), false);
 }
 
 void IdleHomeController::AddValueDolla(int dollaAdd, float duration) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "foundation/Shortcuts.h"
+#include "foundation/util/SaturatedSum.h"
 #include "progression/missions/DailyMissionPopup.h"
 
 namespace wk {
@@ -11,7 +12,7 @@ void DailyMissionPopup::AddCountToTaskMission(DailyMissionTask dailyMissionTask,
     DailyMissionConfig* mission = dailyMissionDatas.GetDailyMissionConfig(dailyMissionTask);
     if (!mission || (!mission->IsAllTasks() && std::ranges::count(dailyTaskConfigs, mission) == 0)) return;
     const bool wasComplete = mission->IsComplete();
-    mission->SetCountTaskCurrent(mission->CountTaskCurrent() + count);
+    mission->SetCountTaskCurrent(SaturatedSum(mission->CountTaskCurrent(), count));
     if (!wasComplete && mission->IsComplete()) {
         if (!mission->IsAllTasks()) AddCompleteAllTask(1);
         LogEvent(DataGame::fbTASK_x_DONE, mission->id);

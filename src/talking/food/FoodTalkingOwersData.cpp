@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "foundation/DataGame.h"
 #include "foundation/saving/SaveFile.h"
+#include "foundation/util/SaturatedSum.h"
 
 namespace wk {
 namespace {
@@ -18,7 +19,7 @@ FoodTalkingOwersData ParseEntries(const Json& root) {
     FoodTalkingOwersData data;
     for (const Json& entry : root[kEntries].Items()) {
         if (const auto item = FoodTalkingInfor::FromJson(entry[kItem])) {
-            data.foodTalkingOwers.push_back({*item, entry.Get(kCount, 0)});
+            data.foodTalkingOwers.push_back({*item, std::max(0, entry.Get(kCount, 0))});
         }
     }
     return data;
@@ -48,7 +49,7 @@ void FoodTalkingOwersData::Add(const FoodTalkingInfor& item, int count) {
     if (found == foodTalkingOwers.end()) {
         foodTalkingOwers.push_back({item, count});
     } else {
-        found->count += count;
+        found->count = SaturatedSum(found->count, count);
     }
 }
 

@@ -17,7 +17,7 @@ void BoosterPvpElementUI::SetLock(bool isLocked) {
 }
 
 void BoosterPvpElementUI::UpdateStateData() {
-    countBooster = Prefs().GetInt(StockKey(boosterInPvp));
+    countBooster = std::max(0, Prefs().GetInt(StockKey(boosterInPvp)));
     countBoosterText->SetText(std::to_string(countBooster));
     const bool isLocked = lockObject->IsActive();
     countBoosterBGObject->SetActive(!isLocked && countBooster > 0);

@@ -10,11 +10,13 @@ namespace wk {
 namespace {
 
 constexpr char kRowsMember[] = "playerInforRankingDataList";
+/// Out of reach of play, and leaves room to count on.
+constexpr int kMostCups = 1'000'000'000;
 
 RankingRow ParseRow(const Json& json) {
     auto row = std::make_shared<PlayerInforRankingData>();
     row->playerInforFakeRanking = PlayerInforFakeRanking::FromJson(json["playerInforFakeRanking"]);
-    row->totalCup = json.Get("totalCup", 0);
+    row->totalCup = std::clamp(json.Get("totalCup", 0), -kMostCups, kMostCups);
     row->numberRank = json.Get("numberRank", 0);
     row->avatarName = json.Get("avatarName", "");
     row->LoadAvatarSprite();

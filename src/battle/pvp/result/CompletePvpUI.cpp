@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
+#include "foundation/util/SaturatedSum.h"
 
 namespace wk {
 namespace {
@@ -49,7 +50,8 @@ void CompletePvpUI::ShowWithType(TypeCompletePvp type) {
 }
 
 void CompletePvpUI::RecordBattle(bool isWin) {
-    const int turn = ++Pvp().gameplayPvp->odds.turnPvp;
+    int& turnPvp = Pvp().gameplayPvp->odds.turnPvp;
+    const int turn = turnPvp = SaturatedSum(turnPvp, 1);
     LogEvent(isWin ? DataGame::fbPVP_WIN_x : DataGame::fbPVP_LOSE_x, ThreeDigits(turn));
     numberCupOriginClaim = isWin ? DrawCupsForWin(Pvp().league.GetNumberTopPlayerInforUser()) : DrawCupsForLoss();
     if (isWin) RecordPvpWin();
