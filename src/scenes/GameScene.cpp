@@ -9,7 +9,6 @@
 #include "progression/notifications/NotificationConsoleMake.h"
 #include "scenes/ads/AdScenes.h"
 #include "scenes/album/Album.h"
-#include "scenes/battle/pvp/PvpScene.h"
 #include "scenes/dressup/DressUp.h"
 #include "scenes/duel/Duel.h"
 #include "scenes/foundation/Overlays.h"
@@ -20,6 +19,7 @@
 #include "scenes/profile/Profile.h"
 #include "scenes/progression/PictureScreens.h"
 #include "scenes/progression/Rewards.h"
+#include "scenes/pvp/PvpScene.h"
 #include "scenes/smash/SmashScene.h"
 #include "scenes/talking/Talking.h"
 

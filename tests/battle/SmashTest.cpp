@@ -109,12 +109,14 @@ TEST_F(SmashTest, OrdinaryFlicksKnockItOutInUnderAMinute) {
 
 TEST_F(SmashTest, ViolentDragsNeverTearItOrThrowItOutAndItStandsStillAfterwards) {
     RandomGenerator random(7);
-    for (const char* skin : {"BODY_Furry", "BODY_Ghost"}) {
+    for (const SlotData& slot : Game().allDataMonstersRemoteState.GetSlotDatas(TypeOfBody::Body)) {
+        const std::string& skin = slot.skinSkeletonDataAsset;
+        SCOPED_TRACE(skin);
         Smash().Hide();
         Enter(skin);
-        EXPECT_EQ(Ragdoll().armsAll.front()->IsActive(), skin != std::string_view("BODY_Ghost"));
+        EXPECT_EQ(Ragdoll().armsAll.front()->IsActive(), skin != "BODY_Ghost");
         const auto bodies = Ragdoll().node().GetAllInChildren<Rigidbody2D>();
-        for (int round = 0; round < 40; ++round) {
+        for (int round = 0; round < 10; ++round) {
             Health().Reload();
             const Node& limb = bodies.at(random.Next() % bodies.size())->node();
             Grab(limb.IsShown() ? limb.Find("grip")->WorldPosition() : Centre());

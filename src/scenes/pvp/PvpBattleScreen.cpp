@@ -6,9 +6,9 @@
 #include "battle/pvp/hud/SkillPvpElementUI.h"
 #include "foundation/screen/StateCanvasGroup.h"
 #include "foundation/widgets/CoinUI.h"
-#include "scenes/battle/pvp/PvpScene.h"
-#include "scenes/battle/pvp/PvpWidgets.h"
 #include "scenes/foundation/Widgets.h"
+#include "scenes/pvp/PvpScene.h"
+#include "scenes/pvp/PvpWidgets.h"
 
 namespace wk {
 namespace {

@@ -1,10 +1,10 @@
 #include "battle/pvp/matching/MatchingPvpUI.h"
 #include "battle/pvp/matching/PlayerDataShowMatching.h"
 #include "dressup/monster/CharacterManager.h"
-#include "scenes/battle/pvp/PvpScene.h"
-#include "scenes/battle/pvp/PvpWidgets.h"
 #include "scenes/dressup/MonsterView.h"
 #include "scenes/foundation/Widgets.h"
+#include "scenes/pvp/PvpScene.h"
+#include "scenes/pvp/PvpWidgets.h"
 
 namespace wk {
 namespace {

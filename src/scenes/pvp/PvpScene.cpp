@@ -1,4 +1,4 @@
-#include "scenes/battle/pvp/PvpScene.h"
+#include "scenes/pvp/PvpScene.h"
 
 #include "battle/pvp/PvpManager.h"
 #include "foundation/timing/TimingPlayMode.h"

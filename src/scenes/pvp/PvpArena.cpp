@@ -6,10 +6,10 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "foundation/util/EffectPooling.h"
 #include "foundation/view/ScaleObjectWithScreen.h"
-#include "scenes/battle/pvp/PvpEffects.h"
-#include "scenes/battle/pvp/PvpScene.h"
-#include "scenes/battle/pvp/PvpWidgets.h"
 #include "scenes/dressup/MonsterView.h"
+#include "scenes/pvp/PvpEffects.h"
+#include "scenes/pvp/PvpScene.h"
+#include "scenes/pvp/PvpWidgets.h"
 
 namespace wk {
 namespace {

@@ -2,8 +2,8 @@
 #include "battle/pvp/league/PlayerInforCellViewPvp.h"
 #include "battle/pvp/league/RankCompletePvp.h"
 #include "battle/pvp/league/RankPvpUI.h"
-#include "scenes/battle/pvp/PvpScene.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/pvp/PvpScene.h"
 
 namespace wk {
 namespace {

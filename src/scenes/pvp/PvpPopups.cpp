@@ -1,8 +1,8 @@
 #include "battle/pvp/gift/GiftItemPvp.h"
 #include "battle/pvp/gift/GiftPvpPopup.h"
 #include "battle/pvp/lobby/UnlockPvpPopup.h"
-#include "scenes/battle/pvp/PvpScene.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/pvp/PvpScene.h"
 
 namespace wk {
 namespace {

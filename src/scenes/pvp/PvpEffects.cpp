@@ -1,4 +1,4 @@
-#include "scenes/battle/pvp/PvpEffects.h"
+#include "scenes/pvp/PvpEffects.h"
 
 #include "scenes/kit/Kit.h"
 

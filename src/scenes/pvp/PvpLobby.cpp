@@ -4,9 +4,9 @@
 #include "battle/pvp/lobby/ElementUpgradePvp.h"
 #include "battle/pvp/lobby/LobbyPvpUI.h"
 #include "battle/pvp/lobby/MainMonsterInLobby.h"
-#include "scenes/battle/pvp/PvpEffects.h"
-#include "scenes/battle/pvp/PvpScene.h"
-#include "scenes/battle/pvp/PvpWidgets.h"
+#include "scenes/pvp/PvpEffects.h"
+#include "scenes/pvp/PvpScene.h"
+#include "scenes/pvp/PvpWidgets.h"
 
 namespace wk {
 namespace {

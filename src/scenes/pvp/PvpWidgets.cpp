@@ -1,4 +1,4 @@
-#include "scenes/battle/pvp/PvpWidgets.h"
+#include "scenes/pvp/PvpWidgets.h"
 
 #include "data/MonsterMainData.h"
 #include "engine/skeleton/SkeletonAnimation.h"

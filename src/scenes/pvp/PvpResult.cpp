@@ -1,8 +1,8 @@
 #include "battle/pvp/result/CompletePvpUI.h"
 #include "battle/pvp/result/MultipleCup.h"
-#include "scenes/battle/pvp/PvpScene.h"
 #include "scenes/dressup/MonsterView.h"
 #include "scenes/kit/Kit.h"
+#include "scenes/pvp/PvpScene.h"
 
 namespace wk {
 namespace {
