@@ -52,11 +52,12 @@ SkeletonAnimation* BuildTitle(Node& titleObject) {
     return title;
 }
 
+/// Above the figures, where the medium rectangle does not reach.
 void BuildProgress(Node& parent, LoadingPanel& panel) {
-    panel.imageProgress = ui::Bar(parent, "imageProgress", {.at = {0, -620}, .size = {820, 84}}, ui::kGold);
-    panel.textValue = ui::Label(parent, "textValue", {.at = {0, -620}, .style = ui::TextStyle::Outlined});
+    panel.imageProgress = ui::Bar(parent, "imageProgress", {.at = {0, 130}, .size = {820, 84}}, ui::kGold);
+    panel.textValue = ui::Label(parent, "textValue", {.at = {0, 130}, .style = ui::TextStyle::Outlined});
     panel.textLoading =
-        ui::Label(parent, "textLoading", {.at = {0, -730}, .fontSize = 60, .style = ui::TextStyle::Outlined});
+        ui::Label(parent, "textLoading", {.at = {0, 25}, .fontSize = 60, .style = ui::TextStyle::Outlined});
 }
 
 }  // namespace

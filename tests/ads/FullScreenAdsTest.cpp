@@ -58,6 +58,46 @@ TEST_F(Video, ARequestFromTheCallbackWaitsForTheNextVideo) {
     EXPECT_EQ(answers, std::vector{true});
 }
 
+/// Always has a video, and reports only what the test makes it report.
+struct ScriptedKit : MediationKit {
+    Handlers handlers;
+    void SetHandlers(Handlers given) override { handlers = std::move(given); }
+    void StartAdQuality(const std::string&) override {}
+    void Start(const std::string&) override {}
+    void ValidateIntegration() override {}
+    std::string Version() const override { return {}; }
+    void SetConsent(bool) override {}
+    void SetPaused(bool) override {}
+    bool IsRewardedVideoAvailable() const override { return true; }
+    void ShowRewardedVideo() override {}
+    void LoadInterstitial() override {}
+    bool IsInterstitialReady() const override { return false; }
+    void ShowInterstitial() override {}
+    void LoadBanner() override {}
+    void DisplayBanner() override {}
+    void HideBanner() override {}
+};
+
+TEST_F(Video, AnOutcomeThatNobodyAskedForIsIgnoredAndEarnsNothingLater) {
+    using enum MediationKit::RewardedEvent;
+    Launch();
+    const auto kit = std::make_shared<ScriptedKit>();
+    Provide<MediationKit>(kit);
+    Mediation().Init();
+
+    for (const auto event : {ShowFailed, Closed, Rewarded, Closed}) {
+        kit->handlers.rewarded(event);
+        RunFor(0.3f);
+    }
+    EXPECT_FALSE(Game().notificationPopup->Opening() || Mediation().isShowingInterOrReward);
+    EXPECT_EQ(EventCount("ADS_REWARD_COMPLETED") + EventCount("ADS_REWARD_FAIL"), 0);
+
+    Request();
+    kit->handlers.rewarded(Closed);
+    RunFor(0.3f);
+    EXPECT_EQ(answers, std::vector{false});
+}
+
 struct Interstitial : AdsApp {
     int closes = 0;
     Interstitial() { Remote("interAds_isShowInter_FBRemote"); }
@@ -107,6 +147,33 @@ TEST_F(Interstitial, WhateverTheKitsAnswerTheCallerGoesOn) {
     EXPECT_EQ(closes, 2);
     EXPECT_FALSE(empty.isShowing);
     EXPECT_EQ(EventCount("NativeSHOW_INTER_SUCCESS"), 0);
+}
+
+TEST_F(Interstitial, ARequestFromTheCallbackKeepsItsOwnCallback) {
+    Launch();
+    // The next ad has loaded by the time the first one reports its failure.
+    Steering().delay = 0;
+    Steering().others = Fill::Failed;
+    Mediation().LoadInterstitial();
+    Mediation().ShowInterstitial([this] {
+        Mediation().ShowInterstitial([this] { ++closes; });
+        EXPECT_EQ(closes, 0);
+    });
+    RunFor(1);
+    EXPECT_EQ(closes, 1);
+
+    // A stray close starts a load, so that the same object can show twice in a row.
+    Steering().delay = 0.5f;
+    Steering().others = Fill::Show;
+    NativeInterstitial& native = *NativeAdsVLTController::Instance().nativeInterstitials.front();
+    native.Receive(NativeAdMessage::onAdClosed, "");
+    Frames(3);
+    native.Show([&] { native.Show([this] { ++closes; }); });
+    RunFor(1);
+    Tap("NativeFullAd");
+    EXPECT_EQ(closes, 1);
+    Tap("NativeFullAd");
+    EXPECT_EQ(closes, 2);
 }
 
 TEST_F(Interstitial, TheOneShotRefusalOutlastsACooldown) {

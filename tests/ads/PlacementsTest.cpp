@@ -72,6 +72,7 @@ struct Collapsible : AdsApp {
         Remote("bannerAds_isShowBanner_FBRemote");
         Remote(DataGame::isShowBannerCollap_FBRemote);
         Remote("Home_Screen_BC_FBRemote", 0);
+        services.project.Set("idAndroidBannerCollabs", Json::Array({"home", "edit", "complete"}));
         Launch();
     }
 };
@@ -104,13 +105,29 @@ TEST_F(Collapsible, ARequestRightAfterTheLoadEndsTheWaitOfTheOneBefore) {
 }
 
 TEST_F(Collapsible, AMissingUnitIsAFailedLoad) {
-    Project().idAndroidBannerCollabs.resize(2);
     Ads().ToggleBanner(false);
     Ads().ShowCollab(Gym_Screen, true);
     Frames(2);
     EXPECT_TRUE(IsShown("MediationBanner"));
     ExpectGameRuns();
 }
+
+struct FirstFetchFails : AdsApp, testing::WithParamInterface<const char*> {};
+
+TEST_P(FirstFetchFails, AndStillNoAdComesUnasked) {
+    services.systemLanguage = GetParam();
+    services.remote.status = ServicesConfig::Remote::Status::Failure;
+    Launch();
+    ASSERT_TRUE(Flag(DataGame::isShowBannerCollap_FBRemote) && Flag(DataGame::isShowAudioAds_FBRemote));
+    Ads().ShowCollab(Gameplay, true);
+    Frames(2);
+    ExpectGameRuns();
+    RunFor(20);
+    EXPECT_FALSE(Ads().IsCollabShowing());
+    EXPECT_EQ(EventCount("showAudioAd"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStacks, FirstFetchFails, testing::Values("en", "vi"));
 
 TEST_F(AdsApp, ANativePanelTriesThreeRequestsAndRecoversAtTheNextRefresh) {
     services.project.Set("idAndroidNativeAds", Json::Array({"a", "b"}));
@@ -130,6 +147,7 @@ TEST_F(AdsApp, ANativePanelTriesThreeRequestsAndRecoversAtTheNextRefresh) {
 
 TEST_F(AdsApp, AudioAdsGoOnAfterAPopupARefusalAndADestroyedScreen) {
     Remote(DataGame::isShowAudioAds_FBRemote);
+    services.project.Set("apiKeyAudioAds", "key");
     Launch();
     PlayOnController& audioAds = PlayOnController::Instance();
     const auto playsWithin = [&](int seconds) {

@@ -76,9 +76,9 @@ private:
 
 class LocalAudioAds final : public AudioAdKit {
 public:
-    void Start(const std::string&, const std::string&, std::function<void()> ready) override {
+    void Start(const std::string& apiKey, const std::string&, std::function<void()> ready) override {
         Record(kKit, "startAudioAds");
-        Later(std::move(ready));
+        if (!apiKey.empty()) Later(std::move(ready));
     }
     void SetLogLevel(int) override {}
     void SetGdprConsent(bool hasConsent) override {

@@ -24,6 +24,7 @@ public:
 
     void setupNativeKey(const std::string& keys) override {
         Record(kKit, "setupNativeKey", Json::Object({{"keys", keys}}));
+        hasKeys_ = !keys.empty();
     }
 
 protected:
@@ -31,8 +32,8 @@ protected:
         Record(kKit, call);
         Send(objectName, onAdLoading);
         Load([this, objectName](bool isFilled) {
-            isLoaded_ = isFilled;
-            receiver_(objectName, isFilled ? onLoadSuccess : onLoadFail, "");
+            isLoaded_ = isFilled && hasKeys_;
+            receiver_(objectName, isLoaded_ ? onLoadSuccess : onLoadFail, "");
         });
     }
     void Send(const std::string& objectName, std::string_view message, const std::string& payload = {}) const {
@@ -50,6 +51,7 @@ protected:
 
 private:
     const Library::Receiver& receiver_;
+    bool hasKeys_ = false;
 };
 
 class LocalFull final : public LibraryAd<Library::Full> {
