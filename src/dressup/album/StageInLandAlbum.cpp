@@ -109,7 +109,7 @@ void StageInLandAlbum::DetectMonster() {
 }
 
 void StageInLandAlbum::UpdateDataWhenFullMonsterOnStage() {
-    const int left = secondCollect_ - secondProcessing_;
+    const int left = SaturatedSum(secondCollect_, -secondProcessing_);
     notiObject->SetActive(false);
     collectGoldButton->node().SetActive(left <= 0);
     processingObject->SetActive(left > 0);

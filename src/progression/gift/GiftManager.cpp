@@ -14,6 +14,7 @@
 #include "foundation/screen/StateCanvasGroup.h"
 #include "foundation/timing/CoroutineEverywhere.h"
 #include "foundation/tutorial/TutorialManager.h"
+#include "foundation/util/SaturatedSum.h"
 #include "progression/gift/GiftPopup.h"
 
 namespace wk {
@@ -32,7 +33,7 @@ bool IsUp(const UIBase* screen) { return screen && screen->Opening() && !screen-
 
 float NextDelay() {
     const int delay = Prefs().GetInt(DataGame::timeDelayGiftDrop_FBRemote, kDefaultDelay);
-    return static_cast<float>(delay + (Random::Range(0, 2) == 0 ? kDelaySpread : -kDelaySpread));
+    return static_cast<float>(SaturatedSum(delay, Random::Range(0, 2) == 0 ? kDelaySpread : -kDelaySpread));
 }
 
 }  // namespace
