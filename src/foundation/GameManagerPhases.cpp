@@ -1,6 +1,6 @@
-#include "dressup/album/AlbumManager.h"
 #include "ads/AdsManager.h"
 #include "ads/display/BannerCollapsible.h"
+#include "dressup/album/AlbumManager.h"
 #include "dressup/complete/CompleteUI.h"
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/home/HomeUI.h"

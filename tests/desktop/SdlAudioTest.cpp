@@ -16,7 +16,7 @@ namespace {
 
 /// Listens to what the mixer sends to a device that plays nothing.
 class SdlAudioTest : public testing::Test {
-protected:
+public:
     SdlAudioTest() { Mix_SetPostMix(Listen, this); }
     ~SdlAudioTest() override { Mix_SetPostMix(nullptr, nullptr); }
 

@@ -84,7 +84,7 @@ std::string NameOf(const Node& node) {
     if (node.name.empty()) return node.Parent() ? NameOf(*node.Parent()) : "";
     const Node* owner = &node;
     while (owner && !IsNamedAfterClass(*owner)) owner = owner->Parent();
-    const std::string name = owner && owner != &node ? owner->name + '.' + node.name : node.name;
+    std::string name = owner && owner != &node ? owner->name + '.' + node.name : node.name;
     const std::vector<Node*> namesakes = Find(name);
     if (namesakes.size() < 2) return name;
     return fmt::format("{}[{}]", name, std::ranges::find(namesakes, &node) - namesakes.begin());

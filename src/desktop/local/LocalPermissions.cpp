@@ -19,7 +19,7 @@ constexpr char kFileName[] = "permissions.json";
 Json ReadAnswers() {
     Files& files = Service<Files>();
     try {
-        const Json answers = Json::Parse(files.Read(kFileName).value_or("{}"));
+        Json answers = Json::Parse(files.Read(kFileName).value_or("{}"));
         for (const Json::Member& member : answers.Members()) member.value.Bool();
         return answers;
     } catch (const JsonError&) {

@@ -114,6 +114,7 @@ void AlbumManager::AddNewMonsterMaked(const MonsterRef& monster) {
     UpdateBadges();
 }
 
+// NOLINTBEGIN(performance-unnecessary-value-param): a reference could be to the very entry that is erased.
 void AlbumManager::RemoveMonsterMaked(MonsterRef monster) {
     std::erase(monsterDataListDontInAlbum, monster);
     UpdateBadges();
@@ -125,6 +126,7 @@ void AlbumManager::RemoveMonsterData(MonsterRef monster) {
     std::erase(monstersData.monstersDataMaked, monster);
     MonstersData::WriteFile(monstersData);
 }
+// NOLINTEND(performance-unnecessary-value-param)
 
 void AlbumManager::RemoveCharacterInAlbum(CharacterManager& view) {
     RemoveView(view);

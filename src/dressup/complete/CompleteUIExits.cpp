@@ -48,7 +48,7 @@ void CompleteUI::PayAndLeave(Callback leave) {
     if (std::exchange(isLeaving_, true)) return;
     if (std::exchange(isPaid_, true)) return leave();
     BlockInput(true);
-    Game().AddValueCoin(scoreMonster, GameManager::kCoinSeconds, false, [this, leave] {
+    Game().AddValueCoin(scoreMonster, GameManager::kCoinSeconds, false, [this, leave = std::move(leave)] {
         Tweens::Delay(*this, kAfterPayoutSeconds, [leave] {
             BlockInput(false);
             leave();

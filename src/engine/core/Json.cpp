@@ -40,6 +40,13 @@ std::string Quoted(const std::string& text) {
 
 }  // namespace
 
+Json::Json() = default;
+Json::Json(bool value) : kind_(Kind::Bool), integer_(value) {}
+Json::Json(int value) : Json(std::int64_t{value}) {}
+Json::Json(std::int64_t value) : kind_(Kind::Integer), integer_(value) {}
+Json::Json(double value) : kind_(Kind::Real), real_(value) {}
+Json::Json(const char* value) : Json(std::string(value)) {}
+Json::Json(std::string value) : kind_(Kind::String), text_(std::move(value)) {}
 // Going through the shortest text keeps 0.1f from being written as 0.10000000149011612.
 Json::Json(float value) : Json(std::strtod(fmt::to_string(value).c_str(), nullptr)) {}
 Json::Json(Vec2 value) : Json(Object({{"x", value.x}, {"y", value.y}})) {}

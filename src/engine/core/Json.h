@@ -22,14 +22,14 @@ class Json {
 public:
     struct Member;
 
-    Json() = default;
-    Json(bool value) : kind_(Kind::Bool), integer_(value) {}
-    Json(int value) : Json(std::int64_t{value}) {}
-    Json(std::int64_t value) : kind_(Kind::Integer), integer_(value) {}
+    Json();
+    Json(bool value);
+    Json(int value);
+    Json(std::int64_t value);
     Json(float value);
-    Json(double value) : kind_(Kind::Real), real_(value) {}
-    Json(const char* value) : Json(std::string(value)) {}
-    Json(std::string value) : kind_(Kind::String), text_(std::move(value)) {}
+    Json(double value);
+    Json(const char* value);
+    Json(std::string value);
     /// Written as {"x": …, "y": …}.
     Json(Vec2 value);
     Json(const Json&);

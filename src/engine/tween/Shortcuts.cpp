@@ -41,7 +41,7 @@ Tween MoveAlong(Node& node, float Vec2::*axis, float to, float seconds) {
         node, [&node, axis] { return node.WorldPosition().*axis; }, set, to, seconds);
 }
 
-Tween Turn(Node& node, float seconds, std::function<float(float from)> turnFrom) {
+Tween Turn(Node& node, float seconds, const std::function<float(float from)>& turnFrom) {
     const auto from = std::make_shared<float>();
     return Make(
         node, seconds, [=, &node] { return std::abs(turnFrom(*from = node.rotation)); },

@@ -20,7 +20,8 @@ std::vector<DotMousePassUI*> BuildDots(Node& screen) {
                  {.at = {70, -170}, .size = {kSpacing * kCount + 16, 92}, .anchor = ui::kTop, .color = ui::kSmoke});
     std::vector<DotMousePassUI*> dots;
     for (int index = 0; index < kCount; ++index) {
-        auto& dot = ui::Holder<DotMousePassUI>(tray, {.at = {kSpacing * static_cast<float>(index - kCount / 2), 0}});
+        auto& dot =
+            ui::Holder<DotMousePassUI>(tray, {.at = {kSpacing * (static_cast<float>(index) - (kCount - 1) / 2.0f), 0}});
         ui::Image(dot, "treat", "whack/field/dot");
         dot.dotActiveImage = ui::Image(dot, "dotActiveImage", "whack/field/dot_lit");
         dots.push_back(&dot);

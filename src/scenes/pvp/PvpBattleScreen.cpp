@@ -52,7 +52,7 @@ void AddVersusSign(ui::Of parent, float side) {
 }
 
 template <class Action>
-Action& BuildAction(Node& row, std::string name, float x, ui::Paint paint, std::string icon) {
+Action& BuildAction(Node& row, std::string name, float x, ui::Paint paint, const std::string& icon) {
     auto& action = ui::Group(row, std::move(name), {.at = {x, 0}, .size = kActionSize})->Add<Action>();
     action.button = ui::Button(action, "button", {.size = kActionSize, .paint = paint, .icon = std::move(icon)});
     ui::IconOf(action.button)->node().size = {150, 150};

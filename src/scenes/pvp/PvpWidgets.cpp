@@ -21,7 +21,7 @@ SkeletonAnimation* PvpWidgets::MainMonster(ui::Of parent, float scale, bool isRi
     return &view;
 }
 
-Text* PvpWidgets::PowerPlate(ui::Of parent, std::string name, const ui::Place& place, Color color) {
+Text* PvpWidgets::PowerPlate(ui::Of parent, const std::string& name, const ui::Place& place, Color color) {
     return ui::Label(
         ui::Pill(parent, name + "Plate", {place.at, place.size, place.anchor, color}), name,
         {.size = place.size - Vec2{40, 8}, .fontSize = 60, .style = ui::TextStyle::Outlined, .sprite = kPowerSign});

@@ -24,7 +24,7 @@ inline constexpr Vec2 kRaisedHammer{380, 890};
 /// The player's main monster, or the other one.
 SkeletonAnimation* MainMonster(ui::Of parent, float scale, bool isRival = false);
 /// A power on a dark pill. Returns the label.
-Text* PowerPlate(ui::Of parent, std::string name, const ui::Place& place, Color color = ui::kSmoke);
+Text* PowerPlate(ui::Of parent, const std::string& name, const ui::Place& place, Color color = ui::kSmoke);
 
 /// Puts a face and a power under `parent` and wires them to the cell.
 void AddPortrait(MonsterCell& cell, Node& parent);

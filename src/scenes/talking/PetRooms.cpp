@@ -24,7 +24,7 @@ constexpr float kBallRadius = 88;
 constexpr float kFloorY = -545;
 
 /// A button that shows one of two icons, and starts off.
-Toggle* IconToggle(ui::Of room, std::string name, ui::ButtonOptions options, std::string_view offIcon) {
+Toggle* IconToggle(ui::Of room, std::string name, const ui::ButtonOptions& options, std::string_view offIcon) {
     const Button* button = ui::Button(room, std::move(name), options);
     auto& toggle = button->node().Add<Toggle>();
     toggle.onObject = &ui::IconOf(button)->node();
@@ -80,7 +80,7 @@ Button* BuildDoor(GameRoomUI& room, std::string name, Vec2 at, ui::Paint paint, 
 }
 
 /// `reach` is what the held tool touches, about its picture.
-BathRoomUI::Tool BuildTool(BathRoomUI& room, std::string name, std::string_view picture, Vec2 at, Vec2 reach) {
+BathRoomUI::Tool BuildTool(BathRoomUI& room, const std::string& name, std::string_view picture, Vec2 at, Vec2 reach) {
     Image* dish = ui::Image(room, name + "Trigger", "care/tab", {.at = at, .size = {240, 240}});
     dish->raycastTarget = true;
     Node& resting = ui::Image(dish, "resting", picture, {.size = {170, 170}})->node();

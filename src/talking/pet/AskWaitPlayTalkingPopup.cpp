@@ -52,7 +52,7 @@ void AskWaitPlayTalkingPopup::Hide() {
 
 void AskWaitPlayTalkingPopup::UpdateData() {
     // A clock set far back must not overflow the count.
-    constexpr double kLongest = std::numeric_limits<int>::max() / 2;
+    constexpr double kLongest = std::numeric_limits<int>::max() / 2.0;
     const auto remaining = static_cast<float>(std::trunc(std::clamp(SecondsLeft(), 0.0, kLongest)));
     const auto show = [this](float seconds) { ShowSecondsLeft(static_cast<int>(std::lround(seconds))); };
     show(remaining);

@@ -61,7 +61,7 @@ void ControllEndhancedListRanking::Reload() {
 
 int ControllEndhancedListRanking::GetDataIndex(int id) const {
     int index = static_cast<int>(playerInforRankingList.size()) - 1;
-    while (index > kAbsent && !(playerInforRankingList[index] && playerInforRankingList[index]->Id() == id)) --index;
+    while (index > kAbsent && (!playerInforRankingList[index] || playerInforRankingList[index]->Id() != id)) --index;
     return index;
 }
 
