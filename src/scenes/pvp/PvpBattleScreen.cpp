@@ -54,14 +54,14 @@ void AddVersusSign(ui::Of parent, float side) {
 template <class Action>
 Action& BuildAction(Node& row, std::string name, float x, ui::Paint paint, const std::string& icon) {
     auto& action = ui::Group(row, std::move(name), {.at = {x, 0}, .size = kActionSize})->Add<Action>();
-    action.button = ui::Button(action, "button", {.size = kActionSize, .paint = paint, .icon = std::move(icon)});
+    action.button = ui::Button(action, "button", {.size = kActionSize, .paint = paint, .icon = icon});
     ui::IconOf(action.button)->node().size = {150, 150};
     action.lockObject = &ui::Hidden(ui::Image(action, "lockObject", "ui/icon/lock", {.size = {100, 100}}))->node();
     return action;
 }
 
-SkillPvpElementUI* BuildSkill(Node& row, std::string name, float x, ui::Paint paint, std::string icon) {
-    auto& skill = BuildAction<SkillPvpElementUI>(row, std::move(name), x, paint, std::move(icon));
+SkillPvpElementUI* BuildSkill(Node& row, std::string name, float x, ui::Paint paint, const std::string& icon) {
+    auto& skill = BuildAction<SkillPvpElementUI>(row, std::move(name), x, paint, icon);
     skill.maskCoolDownImage =
         ui::Image(skill, "maskCoolDownImage", "ui/kit/disc", {.at = {0, 6}, .size = {170, 170}, .color = ui::kSmoke});
     skill.maskCoolDownImage->fillMethod = FillMethod::Radial;
@@ -70,8 +70,8 @@ SkillPvpElementUI* BuildSkill(Node& row, std::string name, float x, ui::Paint pa
     return &skill;
 }
 
-BoosterPvpElementUI* BuildBooster(Node& row, std::string name, float x, ui::Paint paint, std::string icon) {
-    auto& booster = BuildAction<BoosterPvpElementUI>(row, std::move(name), x, paint, std::move(icon));
+BoosterPvpElementUI* BuildBooster(Node& row, std::string name, float x, ui::Paint paint, const std::string& icon) {
+    auto& booster = BuildAction<BoosterPvpElementUI>(row, std::move(name), x, paint, icon);
     booster.countBoosterBGObject = &ui::Image(booster, "countBoosterBGObject", "ui/kit/disc",
                                               {.at = {-14, -12}, .size = {88, 88}, .anchor = ui::kTopRight})
                                         ->node();
