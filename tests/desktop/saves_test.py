@@ -204,18 +204,18 @@ class Program(SavesTest):
         strace = shutil.which("strace") if dice.random() < 0.5 else None
         tracer = [strace, "-f", "-qq", "-o", os.devnull, "-e", "trace=fsync,rename",
                   "-e", f"inject=fsync,rename:signal=KILL:when={dice.randrange(1, 12)}"] if strace else []
-        with self.start(self.data, *tracer, stderr=subprocess.DEVNULL) as process:
+        with self.start(self.data, *tracer, stderr=subprocess.DEVNULL, start_new_session=True) as process:
             game = self.traced(process) if strace else process.pid
             time.sleep(dice.uniform(0, 2.5))
-            if dice.random() < 0.6 and game and process.poll() is None:
-                os.kill(game, signal.SIGTERM)
+            if dice.random() < 0.6 and game:
+                # A traced game may have been killed by its tracer a moment ago.
+                with contextlib.suppress(ProcessLookupError):
+                    os.kill(game, signal.SIGTERM)
                 time.sleep(dice.choice([0, dice.uniform(0, 0.02), dice.uniform(0, 0.3)]))
             was_cut = strace is not None and process.poll() == -signal.SIGKILL
-            process.kill()
-            if game and strace:
-                # Without its tracer the game would run on.
-                with contextlib.suppress(ProcessLookupError):
-                    os.kill(game, signal.SIGKILL)
+            # Without its tracer the game would run on: the tracer and the game go together.
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(process.pid, signal.SIGKILL)
         return was_cut
 
     @staticmethod
