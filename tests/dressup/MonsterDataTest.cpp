@@ -44,8 +44,7 @@ TEST_F(MonsterDataTest, UnlockingAllLeavesEveryPartOwnedOnce) {
     ownership.UnlockAll();
 
     for (const TypeOfBody type : kTypesOfBody) {
-        EXPECT_TRUE(
-            std::ranges::is_permutation(ownership.slotDatasItemOwer.GetSlotDatas(type), catalogue.GetSlotDatas(type)));
+        EXPECT_TRUE(std::ranges::is_permutation(ownership.OwnedOf(type), catalogue.GetSlotDatas(type)));
         EXPECT_TRUE(std::ranges::all_of(catalogue.GetSlotDatas(type), IsOwned));
     }
 }
