@@ -76,8 +76,14 @@ bool AdsManager::CheckCanShowInterestitial() {
 }
 
 bool AdsManager::Admit(std::string_view operation, const Callback& callbackClose) {
-    if (CheckCanShowInterestitial()) return true;
-    DebugCustom::LogFormat("AdsManager - {0}: CheckCanShowInterestitial false", operation);
+    // A chain that runs keeps its ads and its caller; one more request goes on at once.
+    if (bgBetweenInter->IsActive()) {
+        DebugCustom::LogFormat("AdsManager - {0}: a chain is running", operation);
+    } else if (CheckCanShowInterestitial()) {
+        return true;
+    } else {
+        DebugCustom::LogFormat("AdsManager - {0}: CheckCanShowInterestitial false", operation);
+    }
     Call(callbackClose);
     return false;
 }

@@ -176,6 +176,47 @@ TEST_F(Interstitial, ARequestFromTheCallbackKeepsItsOwnCallback) {
     EXPECT_EQ(closes, 2);
 }
 
+TEST_F(Interstitial, ARequestWhileAnAdIsOnItsWayGoesOnAndTakesNothingFromIt) {
+    Launch();
+    for (const char* language : {"en", "vi"}) {
+        services.systemLanguage = language;
+        Relaunch();
+        events.clear();
+        RunFor(2);
+        closes = 0;
+        int laterCloses = 0;
+        Ads().ShowInterstitial([this] { ++closes; });
+        Ads().ShowInterstitial([&laterCloses] { ++laterCloses; });
+        EXPECT_EQ(laterCloses, 1) << language;
+        EXPECT_TRUE(Mediation().isShowingInterOrReward) << language;
+        for (int ad = 0; ad < 2; ++ad) {
+            RunFor(0.5f);
+            for (const char* view : {"InterstitialAd", "NativeFullAd"}) {
+                if (IsShown(view)) Tap(view);
+            }
+        }
+        EXPECT_EQ(closes, 1) << language;
+        EXPECT_EQ(laterCloses, 1) << language;
+        EXPECT_EQ(EventCount("showInterstitial"), 1) << language;
+        EXPECT_EQ(EventCount("showNativeFull"), language == std::string("en") ? 1 : 0) << language;
+        ExpectGameRuns();
+    }
+}
+
+TEST_F(Interstitial, ARefusedRequestLeavesAVideoOnItsWayMarked) {
+    services.systemLanguage = "vi";
+    services.ads.rewarded = Rewarded::None;
+    Launch();
+    Prefs().SetInt("openAds_isShowOpenAds_FBRemote", 1);
+    Mediation().ShowRewardedAd({});
+    Frames(2);
+    Mediation().SetIgnoreInter();
+    Request();
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(Mediation().isShowingInterOrReward);
+    EXPECT_FALSE(AppOpenAdManager::Instance().CheckCanShowOpenAds());
+}
+
 TEST_F(Interstitial, TheOneShotRefusalOutlastsACooldown) {
     services.systemLanguage = "vi";
     Remote(DataGame::time_Delay_Show_Inter_Between_StartGameToInter_FBRemote, 30);
