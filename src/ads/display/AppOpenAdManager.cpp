@@ -104,7 +104,7 @@ bool AppOpenAdManager::CheckCanShowOpenAds() const {
 
 void AppOpenAdManager::ShowAppOpenAd() {
     // An ad on screen counts as unavailable, and a new load would destroy it.
-    if (IsAdsRemoved() || isCovering_) return;
+    if (AdsRemoved() || isCovering_) return;
     if (!IsAppOpenAdAvailable()) return RequestAndLoadAppOpenAd();
     if (!CheckCanShowOpenAds()) return;
     StampOpenAd();
