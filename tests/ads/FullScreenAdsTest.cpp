@@ -261,6 +261,25 @@ TEST_F(AppOpen, ShowsOnReturnUntilItExpiresAndIsLeftAloneWhileUp) {
     ExpectGameRuns();
 }
 
+TEST_F(AppOpen, ItsCloseIsHandledOnTheMainLoopAsTheKitMayReportItOnAnotherThread) {
+    Remote("openAds_isShowOpenAds_FBRemote");
+    Launch();
+    Return();
+    AppOpenAdManager& manager = AppOpenAdManager::Instance();
+    ASSERT_TRUE(manager.isShowingAd);
+    int closes = 0;
+    manager.OnAdClosedEvent.Add(&manager, [&closes] { ++closes; });
+    Scenes::Root().Find("AppOpenAd")->Find("closeButton")->Get<Button>()->onClick();
+    EXPECT_TRUE(manager.isShowingAd);
+    EXPECT_EQ(closes + EventCount("ad-aoa-close"), 0);
+    Frames(2);
+    EXPECT_FALSE(manager.isShowingAd);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(EventCount("ad-aoa-close"), 1);
+    EXPECT_EQ(EventCount("loadAppOpenAd"), 2);
+    ExpectGameRuns();
+}
+
 }  // namespace
 
 }  // namespace wk

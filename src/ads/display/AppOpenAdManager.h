@@ -36,6 +36,7 @@ protected:
 private:
     void HandleLoad(std::shared_ptr<AppOpenAd> ad, const std::string& error);
     void HandleEvent(DisplayAd::Event event);
+    void HandleClosed();
     Routine ShowAtEndOfFrame();
     void DropAd();
     void Uncover();
