@@ -98,6 +98,45 @@ TEST_F(Video, AnOutcomeThatNobodyAskedForIsIgnoredAndEarnsNothingLater) {
     EXPECT_EQ(answers, std::vector{false});
 }
 
+TEST_F(Video, ARewardReportedJustAfterTheCloseStillCounts) {
+    using enum MediationKit::RewardedEvent;
+    Launch();
+    const auto kit = std::make_shared<ScriptedKit>();
+    Provide<MediationKit>(kit);
+    Mediation().Init();
+    Request();
+    kit->handlers.rewarded(Opened);
+    kit->handlers.rewarded(Closed);
+    RunFor(0.1f);
+    kit->handlers.rewarded(Rewarded);
+    RunFor(0.3f);
+    EXPECT_EQ(answers, std::vector{true});
+}
+
+TEST_F(Video, OnlyADelayAfterVideosMakesThemHoldBackInterstitials) {
+    services.systemLanguage = "vi";
+    Remote("interAds_isShowInter_FBRemote");
+    for (const int delay : {0, 20}) {
+        Remote(DataGame::time_Delay_Show_Inter_Between_RewardToInter_FBRemote, delay);
+        Relaunch();
+        RunFor(1);
+        Request();
+        RunFor(1);
+        clock.Advance(1);
+        int closes = 0;
+        Ads().ShowInterstitial([&closes] { ++closes; });
+        Frames(4);
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(IsShown("InterstitialAd"), delay == 0) << delay;
+        EXPECT_EQ(Prefs().HasKey(DataGame::timeShowInterAds_Between_Reward_Inter), delay != 0) << delay;
+        if (delay == 0) continue;
+        clock.Advance(19);
+        Ads().ShowInterstitial();
+        Frames(4);
+        EXPECT_TRUE(IsShown("InterstitialAd"));
+    }
+}
+
 struct Interstitial : AdsApp {
     int closes = 0;
     Interstitial() { Remote("interAds_isShowInter_FBRemote"); }
