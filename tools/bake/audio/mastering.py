@@ -3,7 +3,7 @@ import numpy as np
 
 from . import RATE, BakeError, frames
 
-MUSIC_LOUDNESS_DB = -19  # over the whole loop
+MUSIC_LOUDNESS_DB = -24  # over the whole loop, low enough that the quietest tap is heard above it
 EFFECT_LOUDNESS_DB = -16  # over the loudest moment
 MOMENT_SECONDS = 0.15
 KNEE, CEILING = 0.6, 0.85  # the encoder overshoots, so peaks stay well below full scale
