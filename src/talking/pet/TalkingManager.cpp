@@ -12,6 +12,7 @@
 #include "talking/pet/AskWaitPlayTalkingPopup.h"
 #include "talking/rooms/BedRoomUI.h"
 #include "talking/screen/TalkingUI.h"
+#include "talking/screen/TimingModeTalking.h"
 #include "talking/shop/ShopTalkingUI.h"
 #include "talking/voice/MicroTalkingManager.h"
 
@@ -44,7 +45,7 @@ void TalkingManager::Enter(StatusTalking room) {
 void TalkingManager::Show() {
     talkingEnviromentsObject->SetActive(true);
     SetStateStartIn(statusTalkingStartIn);
-    timingModeTalking->SetActive(true);
+    timingModeTalking->node().SetActive(true);
     PlayOnController& audioAds = PlayOnController::Instance();
     audioAds.callbackStartShow.Add(this, &TalkingManager::StateOffMicroTalkingManagerWithAudioAds);
     audioAds.callbackEndShow.Add(this, &TalkingManager::StateOnMicroTalkingManagerWithAudioAds);

@@ -17,9 +17,12 @@ class AskWaitPlayTalkingPopup;
 class BubbleInTalking;
 class MiniGameInTalkingManager;
 class ShopTalkingUI;
+class ShowerController;
 class SkeletonAnimation;
 class SlotStateSkeleton;
+class SoapController;
 class TalkingUI;
+class TimingModeTalking;
 class UnlockTalkingPopup;
 
 /// The talking pet. It lives for the whole run, so its needs also fall while another mode is played.
@@ -61,7 +64,10 @@ public:
     Vec2 posYBathRoom;
     Vec2 posYBedRoom;
     Node* colliderMouth = nullptr;
-    Node* timingModeTalking = nullptr;
+    SoapController* soapController = nullptr;
+    ShowerController* showerController = nullptr;
+    /// On while the mode is open, and on through its mini games.
+    TimingModeTalking* timingModeTalking = nullptr;
     std::vector<BubbleInTalking*> bubbleInTalkings;
     /// Oldest first.
     std::deque<BubbleInTalking*> bubbleShowInTalkings;
