@@ -147,8 +147,7 @@ void KitchenRoomUI::SetOverMouth(bool isOver) {
 }
 
 void KitchenRoomUI::Release(bool isCanceled) {
-    // A press that opened the shop leaves the listener to the shop.
-    if (!Pet().shopTalkingUI->Opening()) Pet().UpStateMicroTalkingManager(true);
+    Pet().UpStateMicroTalkingManager(true);
     if (!std::exchange(isAddListenerUpdatePosFinger, false)) return;
     FingerController::Instance().fingerUpdatecallback.Remove(this);
     iconFoodTriggerToObject->node().SetActive(false);

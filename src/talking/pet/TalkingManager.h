@@ -119,7 +119,7 @@ public:
     void SetStateStartIn(StatusTalking room);
     void UpdateRoom(StatusTalking room);
     void UpdateMonsterMain(const MonsterMainInfor& monster);
-    /// Switches the voice listener, while the mode is open. The caller decides whether it should.
+    /// Switches the voice listener, while the mode is open. It stays off while `MayListen` is false.
     void UpStateMicroTalkingManager(bool isOn);
 
     // The numbers.
@@ -156,7 +156,9 @@ private:
     void InitData();
     void TurnLightOn();
     void StateOffMicroTalkingManagerWithAudioAds() { UpStateMicroTalkingManager(false); }
-    void StateOnMicroTalkingManagerWithAudioAds();
+    void StateOnMicroTalkingManagerWithAudioAds() { UpStateMicroTalkingManager(true); }
+    /// No popup covers the pet, no game is on, and the room is one where it listens.
+    bool MayListen() const;
 
     PetNumber& NeedOf(StatusTalking room);
     void StartDecay();
