@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <array>
 
+#include "engine/ui/Text.h"
+#include "foundation/saving/GetSetTimeSave.h"
 #include "foundation/settings/Toggle.h"
 #include "support/PetApp.h"
 #include "talking/pet/AskWaitPlayTalkingPopup.h"
@@ -40,6 +42,15 @@ TEST_F(PetTest, TimeAwayLowersTheNumbersOnce) {
         Pet().UpdateData();
         EXPECT_EQ(Values(), expected) << away.count();
     }
+}
+
+TEST_F(PetTest, StoredNumbersOutOfRangeAreBroughtIn) {
+    Launch();
+    Prefs().SetInt(DataGame::foodNumber, 250);
+    Prefs().SetInt(DataGame::angryNumber, -7);
+    Pet().UpdateData();
+    EXPECT_EQ(Pet().foodNumber.Value(), 100);
+    EXPECT_EQ(Pet().angryNumber.Value(), 0);
 }
 
 TEST_F(PetTest, NeedsFallInEveryModeButFunHoldsDuringAGame) {
@@ -137,6 +148,23 @@ TEST_F(PetTest, SkippingTheWaitChargesOnce) {
     EXPECT_EQ(Game().coinTotal, coins - 100);
     EXPECT_EQ(Pet().angryNumber.Value(), 0);
     EXPECT_FALSE(AskWaitPlayTalkingPopup::CheckWaitPlay());
+}
+
+TEST_F(PetTest, AClockSetBackMakesThePetSulkForAMinuteOnly) {
+    Visit(StatusTalking::Game);
+    GetSetTimeSave::SetTime(DataGame::dateTimeWaitPlayTalking, DateTime::Now() + 24h);
+    Screen().Hide();
+    Pet().Enter(StatusTalking::Game);
+    Pass(1);
+    const AskWaitPlayTalkingPopup& popup = *Pet().askWaitPlayTalkingPopup;
+    ASSERT_TRUE(popup.Opening());
+    EXPECT_NE(popup.detailText->GetText().find("00:59"), std::string::npos) << popup.detailText->GetText();
+    // A return to the app goes on with the same minute.
+    Pass(30);
+    Away(0s);
+    Pass(31);
+    EXPECT_FALSE(popup.Opening());
+    EXPECT_EQ(Pet().angryNumber.Value(), 0);
 }
 
 TEST_F(PetTest, SleepsUntilRestedAndNeverWhenAngry) {
