@@ -63,6 +63,18 @@ TEST_F(PetTest, NeedsFallInEveryModeButFunHoldsDuringAGame) {
     EXPECT_EQ(Values(), (Numbers{88, 80, 80, 84, 0}));
 }
 
+TEST_F(PetTest, PlayTimeAddsUpOverTheVisitsOfARun) {
+    Visit(StatusTalking::Game);
+    Pass(40);
+    Screen().Leave([] { Game().ChangePhaseHome(); });
+    Pass(30);
+    Pet().Enter(StatusTalking::Food);
+    Pass(18);
+    EXPECT_EQ(EventCount("TIME_MODE_TALKING_001"), 0);
+    Pass(3);
+    EXPECT_EQ(EventCount("TIME_MODE_TALKING_001"), 1);
+}
+
 TEST_F(PetTest, AnUnknownMainMonsterGivesTheFirst) {
     services.remote.values.Set(DataGame::idMainMonsterPick_FBRemote, 7);
     Launch();
