@@ -49,8 +49,6 @@ void BallItemGameInTalking::Throw(Vec2 finger) {
 void BallItemGameInTalking::OnDisable() {
     isDragging = false;
     isPushEventFB = false;
-    // Else it would fly on from where it was when the room opens again.
-    rigidbody2D->Stop();
     if (TalkingManager* pet = TalkingManager::Find()) {
         pet->isPlayingItemGame = false;
         pet->UpStateMicroTalkingManager(true);
