@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <array>
 
+#include "dressup/home/HomeUI.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/saving/GetSetTimeSave.h"
 #include "foundation/settings/Toggle.h"
@@ -66,8 +68,12 @@ TEST_F(PetTest, NeedsFallInEveryModeButFunHoldsDuringAGame) {
 TEST_F(PetTest, PlayTimeAddsUpOverTheVisitsOfARun) {
     Visit(StatusTalking::Game);
     Pass(40);
-    Screen().Leave([] { Game().ChangePhaseHome(); });
+    // Home, by the way of the sulking pet.
+    GetSetTimeSave::SetTime(DataGame::dateTimeWaitPlayTalking);
+    Pet().askWaitPlayTalkingPopup->Show();
+    Pet().askWaitPlayTalkingPopup->homeButton->onClick();
     Pass(30);
+    ASSERT_TRUE(Game().homeUI->Opening());
     Pet().Enter(StatusTalking::Food);
     Pass(18);
     EXPECT_EQ(EventCount("TIME_MODE_TALKING_001"), 0);

@@ -86,12 +86,10 @@ void AskWaitPlayTalkingPopup::SkipWithCoins() {
     });
 }
 
+/// The wait and the anger stay for the next visit.
 void AskWaitPlayTalkingPopup::GoHome() {
     Hide();
-    FadeBlack([] {
-        TalkingManager::Instance().talkingUI->Hide();
-        Game().ChangePhaseHome();
-    });
+    TalkingManager::Instance().talkingUI->Leave([] { Game().ChangePhaseHome(); });
 }
 
 void AskWaitPlayTalkingPopup::OnApplicationFocus(bool hasFocus) {
