@@ -165,10 +165,13 @@ void KitchenRoomUI::Release(bool isCanceled) {
 void KitchenRoomUI::ReduceFood(FoodTalkingOwer& entry) {
     entry.count = std::max(0, entry.count - 1);
     std::vector<MonsterRef>& queue = Pantry::MonsterQueue();
-    if (IsMonster(entry) && !queue.empty()) queue.erase(queue.begin());
-    if (entry.count == 0 && entry.foodTalkingInfor.foodTalkingType != FoodTalkingType::Grimace)
-        foodOwerData().Remove(entry);
+    if (&entry == monsterFoodOwer() && !queue.empty()) queue.erase(queue.begin());
+    if (entry.count == 0 && &entry != grimaceFoodOwer()) foodOwerData().Remove(entry);
     UpdateData();
 }
+
+FoodTalkingOwer* KitchenRoomUI::grimaceFoodOwer() { return foodOwerData().Find(FoodTalkingType::Grimace); }
+
+FoodTalkingOwer* KitchenRoomUI::monsterFoodOwer() { return foodOwerData().Find(FoodTalkingType::NewMonster); }
 
 }  // namespace wk

@@ -50,6 +50,10 @@ public:
     /// Takes one. The entry is gone afterwards if that was its last.
     void ReduceFood(FoodTalkingOwer& entry);
 
+    /// The video drink's entry, which stays when it has run out. Null until the kitchen first opens.
+    static FoodTalkingOwer* grimaceFoodOwer();
+    /// The entry of the made monsters that wait to be eaten; null while there are none.
+    static FoodTalkingOwer* monsterFoodOwer();
     /// What the carousel offers while nothing is owned: the video drink, then the shop.
     std::array<const FoodTalkingInfor*, 2> nullFoodTalkingInfors() const;
 
