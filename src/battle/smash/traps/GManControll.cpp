@@ -64,8 +64,11 @@ bool GManControll::Aim() {
 }
 
 void GManControll::FixedUpdate() {
+    // Counted in physics steps, so that the beam hurts once a step however the frames fall.
+    secondsSinceAttack_ += Time::kFixedStep;
+    if (secondsSinceAttack_ >= kSecondsBetweenHits) SetCanAttack();
     if (!canShootLaser_ || !Aim() || !std::exchange(canAttack, false)) return;
-    Tweens::Delay(*this, kSecondsBetweenHits, [this] { SetCanAttack(); });
+    secondsSinceAttack_ = 0;
     CharacterRagdoll& ragdoll = *Smash().characterRagdoll;
     const Vec2 push{Direction().x, node().WorldPosition().y >= 0 ? -kVerticalPush : kVerticalPush};
     ragdoll.Dameage(dameage);

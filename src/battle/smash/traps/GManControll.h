@@ -49,6 +49,7 @@ private:
     static constexpr float kSecondsBetweenHits = 0.02f;
 
     TrapLoop laserAP_;
+    float secondsSinceAttack_ = 0;
     bool isDragging_ = false;
     bool canShootLaser_ = false;
 };
