@@ -110,6 +110,19 @@ TEST_F(VoiceTest, TheMicrophoneIsOpenOnlyWhileListening) {
              PlayOnController::Instance().callbackEndShow();
          },
          [] { Pet().shopTalkingUI->Hide(); }},
+        // Nor does a popup that closes over the shop, or in the bathroom.
+        {[] {
+             Pet().shopTalkingUI->Show();
+             Game().earnCoinsPopup->Show();
+             Game().earnCoinsPopup->Hide();
+         },
+         [] { Pet().shopTalkingUI->Hide(); }},
+        {[] {
+             Screen().SelectStatus(StatusTalking::Toilet);
+             ShowMessage("Hello");
+             Game().notificationPopup->Hide();
+         },
+         [] { Screen().SelectStatus(StatusTalking::Game); }},
         {[] { Screen().Hide(); }, [] { Pet().Enter(StatusTalking::Game); }}};
     for (const auto& [pause, resume] : pauses) {
         pause();
