@@ -1,4 +1,4 @@
-"""Measures every baked clip as the game will play it: heard, unclipped, and as loud as the rest of its kind."""
+"""Measures every baked clip as the game plays it: heard, unclipped, as loud as the rest of its kind, and joined."""
 import json
 import pathlib
 import subprocess
@@ -15,6 +15,7 @@ SOURCES = PROJECT / "assets" / "audio"
 QUIETEST_PEAK_DB = -24
 LOUDEST_PEAK_DB = -0.5
 SHORTEST_LOOP_SECONDS = 30
+SEAM_PERCENTILE = 99  # of the steps between neighbouring samples, which a loop's seam stays under
 SPREAD_DB = 1.5  # between the loudest and the quietest clip of a kind, once each one's own level is taken off
 
 
@@ -35,9 +36,9 @@ def mean_heard_power(samples):
     return mastering.heard_power(np.pad(samples, padding))[: len(samples)].mean()
 
 
-def level_of(name):
+def recipe_of(name):
     source = SOURCES / f"{name}.sfx"
-    return recipe.read(source.read_text()).level if source.exists() else 0
+    return recipe.read(source.read_text()) if source.exists() else recipe.Recipe()
 
 
 class BakedAudioTest(unittest.TestCase):
@@ -64,10 +65,18 @@ class BakedAudioTest(unittest.TestCase):
                 self.assertEqual(samples.ndim, 2)
                 self.assertGreaterEqual(len(samples) / RATE, SHORTEST_LOOP_SECONDS)
 
+    def test_loops_join_without_a_click(self):
+        loops = {**self.music, **{name: clip for name, clip in self.effects.items() if recipe_of(name).loop}}
+        self.assertGreater(len(loops), len(self.music))
+        for name, samples in loops.items():
+            with self.subTest(name):
+                steps = np.abs(np.diff(samples, axis=0))
+                self.assertLess(np.abs(samples[0] - samples[-1]).max(), np.percentile(steps, SEAM_PERCENTILE))
+
     def test_clips_of_a_kind_are_equally_loud(self):
         music = {name: decibels(mean_heard_power(samples)) for name, samples in self.music.items()}
         effects = {
-            name: 20 * np.log10(mastering.loudest_moment(samples)) - level_of(name)
+            name: 20 * np.log10(mastering.loudest_moment(samples)) - recipe_of(name).level
             for name, samples in self.effects.items()
         }
         for kind, loudness in [("music", music), ("effects", effects)]:
