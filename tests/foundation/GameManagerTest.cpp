@@ -3,6 +3,7 @@
 
 #include "engine/gfx/DrawList.h"
 #include "foundation/Shortcuts.h"
+#include "foundation/popups/NotificationPopup.h"
 #include "foundation/popups/QuestNotificationPopup.h"
 #include "foundation/popups/RewardedPopup.h"
 #include "foundation/tutorial/TutorialManager.h"
@@ -69,6 +70,34 @@ TEST_F(RunningGame, AQuestionForgetsItsLastAnswer) {
         RunFor(1);
     }
     EXPECT_EQ(answers, (std::vector{true, false}));
+}
+
+TEST_F(RunningGame, AQuestionAskedWhileTheLastOneClosesIsShownAndAnsweredItself) {
+    QuestNotificationPopup& question = *Game().questNotificationPopup;
+    std::vector<std::string> answers;
+    const auto record = [&](std::string asked) {
+        return [&answers, asked](bool isOk) { answers.push_back(asked + (isOk ? " yes" : " no")); };
+    };
+    question.ShowWithCallback(record("first"));
+    RunFor(1);
+    question.okButton->onClick();
+    question.ShowWithTextCallback("Again?", record("second"));
+    RunFor(1);
+    EXPECT_EQ(answers, (std::vector<std::string>{"first yes"}));
+    EXPECT_TRUE(question.Opening());
+    question.closeButton->onClick();
+    RunFor(1);
+    EXPECT_EQ(answers, (std::vector<std::string>{"first yes", "second no"}));
+
+    int notices = 0;
+    NotificationPopup& notice = *Game().notificationPopup;
+    notice.ShowWithTextCallback("One", [&] { ++notices; });
+    RunFor(1);
+    notice.okButton->onClick();
+    notice.ShowWithTextCallback("Two", [&] { notices += 10; });
+    RunFor(1);
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(notice.Opening());
 }
 
 TEST_F(RunningGame, TheFadeSwitchesUnderTheBlackAlsoWhilePaused) {
