@@ -6,6 +6,7 @@
 #include "foundation/popups/NotificationPopup.h"
 #include "foundation/popups/QuestNotificationPopup.h"
 #include "foundation/popups/RewardedPopup.h"
+#include "foundation/screen/FadeBlackUI.h"
 #include "foundation/tutorial/TutorialManager.h"
 #include "support/GameApp.h"
 
@@ -100,16 +101,28 @@ TEST_F(RunningGame, AQuestionAskedWhileTheLastOneClosesIsShownAndAnsweredItself)
     EXPECT_TRUE(notice.Opening());
 }
 
-TEST_F(RunningGame, TheFadeSwitchesUnderTheBlackAlsoWhilePaused) {
+TEST_F(RunningGame, EachFadeSwitchesUnderTheBlackAlsoWhilePausedOrOverlapping) {
     std::string steps;
+    const Node& black = Game().fadeBlackUI->node();
+    const auto step = [&](std::string name) {
+        return [&steps, &black, name] { steps += name + (black.IsActive() ? " " : "(seen) "); };
+    };
     DRUtility::SetPauseGame(TagTimeScaleSet::Gym);
-    FadeBlack([&] { steps += "switch "; }, [&] { steps += "end"; });
+    FadeBlack(step("switch"), step("end"));
     RunFor(0.18f);
     EXPECT_EQ(steps, "");
     RunFor(0.05f);
     EXPECT_EQ(steps, "switch ");
     RunFor(0.08f);
-    EXPECT_EQ(steps, "switch end");
+    EXPECT_EQ(steps, "switch end(seen) ");
+
+    steps.clear();
+    FadeBlack(step("first"), step("first-end"));
+    RunFor(0.1f);
+    FadeBlack(step("second"), step("second-end"));
+    RunFor(1);
+    EXPECT_EQ(steps, "first first-end second second-end(seen) ");
+    EXPECT_FALSE(black.IsActive());
 }
 
 TEST_F(RunningGame, TheHandPointsOnRealTimeAndLeavesWithItsTarget) {
