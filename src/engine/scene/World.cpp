@@ -15,7 +15,11 @@ Node* World::FindScene(const std::string& name) const {
 }
 
 void World::LoadRequestedScenes() {
-    if (std::exchange(unloadsAllFirst, false)) {
+    for (const std::string& name : std::exchange(scenesToWake_, {})) {
+        if (Node* scene = FindScene(name)) scene->SetActive(true);
+    }
+    const bool replacesAll = std::exchange(unloadsAllFirst, false);
+    if (replacesAll) {
         while (root_->Children().back().get() != persistent_) root_->Children().back()->Destroy();
     }
     for (const std::string& name : std::exchange(scenesToLoad, {})) {
@@ -23,8 +27,18 @@ void World::LoadRequestedScenes() {
         scene.SetActive(false);
         builders.at(name)(scene);
         WakeNewcomers();
-        scene.SetActive(true);
+        // Beside a scene that is showing, the new one wakes in the next frame, so that no frame both builds and
+        // wakes a large scene. One that replaces all wakes at once, so that there is always something to show.
+        if (replacesAll) {
+            scene.SetActive(true);
+        } else {
+            scenesToWake_.push_back(name);
+        }
     }
+}
+
+bool World::IsLoaded(const std::string& name) const {
+    return FindScene(name) && std::ranges::find(scenesToWake_, name) == scenesToWake_.end();
 }
 
 void World::WakeNewcomers() {
@@ -84,7 +98,7 @@ namespace Scenes {
 
 void Register(const std::string& name, Builder builder) { Service<World>().builders[name] = std::move(builder); }
 bool IsRegistered(const std::string& name) { return Service<World>().builders.contains(name); }
-bool IsLoaded(const std::string& name) { return Service<World>().FindScene(name) != nullptr; }
+bool IsLoaded(const std::string& name) { return Service<World>().IsLoaded(name); }
 Node& Persistent() { return Service<World>().Persistent(); }
 Node& Root() { return Service<World>().Root(); }
 
