@@ -76,7 +76,10 @@ struct SdlPainter::State {
 };
 
 SdlPainter::SdlPainter(SDL_Window* window, const std::filesystem::path& assets, bool vsync)
-    : state_(std::make_unique<State>(window, assets, vsync)) {}
+    : state_(std::make_unique<State>(window, assets, vsync)) {
+    state_->frame.Warm();
+    Finish();
+}
 
 SdlPainter::~SdlPainter() = default;
 
