@@ -89,6 +89,12 @@ TEST_F(SceneTest, ASceneBesideOthersWakesTheFrameAfterItIsBuilt) {
     EXPECT_EQ(recorder->log, "awake enable start update ");
     EXPECT_TRUE(Scenes::IsLoaded("Extra"));
 
+    Scenes::LoadAdditive("Extra");
+    Frames(2);
+    EXPECT_EQ(recorder->log, "awake enable start update ");
+    EXPECT_EQ(Scenes::Root().Find("second")->Get<Recorder>()->log, "awake enable start update update update ");
+
+    Scenes::Unload("Extra");
     Scenes::Unload("Extra");
     Scenes::LoadAdditive("Extra");
     Frames();

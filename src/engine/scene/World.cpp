@@ -15,8 +15,8 @@ Node* World::FindScene(const std::string& name) const {
 }
 
 void World::LoadRequestedScenes() {
-    for (const std::string& name : std::exchange(scenesToWake_, {})) {
-        if (Node* scene = FindScene(name)) scene->SetActive(true);
+    for (Node* scene : std::exchange(scenesToWake_, {})) {
+        if (IsScene(scene)) scene->SetActive(true);
     }
     const bool replacesAll = std::exchange(unloadsAllFirst, false);
     if (replacesAll) {
@@ -32,13 +32,20 @@ void World::LoadRequestedScenes() {
         if (replacesAll) {
             scene.SetActive(true);
         } else {
-            scenesToWake_.push_back(name);
+            scenesToWake_.push_back(&scene);
         }
     }
 }
 
+// An unloaded scene leaves the root at once, although its memory lives on until the frame ends.
+bool World::IsScene(const Node* node) const {
+    return std::ranges::any_of(root_->Children(), [node](const auto& scene) { return scene.get() == node; });
+}
+
 bool World::IsLoaded(const std::string& name) const {
-    return FindScene(name) && std::ranges::find(scenesToWake_, name) == scenesToWake_.end();
+    return std::ranges::any_of(root_->Children(), [&](const auto& scene) {
+        return scene->name == name && std::ranges::find(scenesToWake_, scene.get()) == scenesToWake_.end();
+    });
 }
 
 void World::WakeNewcomers() {

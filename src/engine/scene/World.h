@@ -43,10 +43,11 @@ public:
 
 private:
     void CallEach(bool Component::*isWanted, void (Component::*call)());
+    bool IsScene(const Node* node) const;
 
     std::unique_ptr<Node> root_ = std::make_unique<Node>("Root");
     Node* persistent_ = nullptr;
-    std::vector<std::string> scenesToWake_;
+    std::vector<Node*> scenesToWake_;
     std::vector<Handle<Component>> newcomers_;
     std::vector<Component*> listed_;
     std::vector<std::unique_ptr<Node>> graveyard_;
