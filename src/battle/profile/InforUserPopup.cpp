@@ -11,7 +11,7 @@
 
 namespace wk {
 
-std::string InforUserPopup::NameUser() { return Prefs().GetString(DataGame::nameUser, "You"); }
+std::string InforUserPopup::NameUser() { return Prefs().GetString(DataGame::nameUser, Translate("DefaultUserName")); }
 
 void InforUserPopup::SetNameUser(std::string_view name) { Prefs().SetString(DataGame::nameUser, name); }
 
