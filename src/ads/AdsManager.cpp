@@ -75,15 +75,21 @@ bool AdsManager::CheckCanShowInterestitial() {
     return true;
 }
 
-bool AdsManager::Admit(std::string_view operation, const Callback& callbackClose) {
-    if (CheckCanShowInterestitial()) return true;
-    DebugCustom::LogFormat("AdsManager - {0}: CheckCanShowInterestitial false", operation);
+bool AdsManager::Admit(const Callback& callbackClose, std::string_view refusal) {
+    // A chain that runs keeps its ads and its caller; one more request goes on at once.
+    if (bgBetweenInter->IsActive()) {
+        DebugCustom::Log("AdsManager: an interstitial chain is running");
+    } else if (CheckCanShowInterestitial()) {
+        return true;
+    } else {
+        DebugCustom::Log(refusal);
+    }
     Call(callbackClose);
     return false;
 }
 
 void AdsManager::ShowInterstitial(Callback callbackClose) {
-    if (!Admit("ShowInterstitial", callbackClose)) return;
+    if (!Admit(callbackClose, "AdsManager - ShowInterstitial: CheckCanShowInterestitial false")) return;
     if (!IsNotVietnam()) return Mediation().ShowInterstitial(std::move(callbackClose));
     if (IsSwitchedOn(interAds_typeShow_2NativeFull_FBRemote) && Bridge().IsHasNativeFullReady())
         return ChainTwoNatives(std::move(callbackClose));
@@ -91,19 +97,19 @@ void AdsManager::ShowInterstitial(Callback callbackClose) {
 }
 
 void AdsManager::ShowInterstitialPriority(Callback callbackClose) {
-    if (!Admit("ShowInterstitialPriority", callbackClose)) return;
+    if (!Admit(callbackClose, "AdsManager - ShowInterstitialPriority: CheckCanShowInterestitial false")) return;
     if (Mediation().IsHasInterstitialReady()) return ChainMediationAndNative(std::move(callbackClose));
     ChainTwoNatives(std::move(callbackClose));
 }
 
 void AdsManager::ShowInterstitialInterAndNative(Callback callbackClose) {
-    if (!Admit("ShowInterstitialInterAndNative", callbackClose)) return;
+    if (!Admit(callbackClose, "AdsManager - ShowInterstitialInterAndNative: CheckCanShowInterestitial false")) return;
     if (Mediation().IsHasInterstitialReady()) return ChainMediationAndNative(std::move(callbackClose));
     DebugCustom::Log("AdsManager - ShowInterstitialInterAndNative: Not Ready");
 }
 
 void AdsManager::ShowInterstitial2Native(Callback callbackClose) {
-    if (!Admit("ShowInterstitial2Native", callbackClose)) return;
+    if (!Admit(callbackClose, "AdsManager - ShowInterstitial2Native: CheckCanShowInterestitial false")) return;
     if (Bridge().IsHasNativeFullReady()) return ChainTwoNatives(std::move(callbackClose));
     DebugCustom::Log("AdsManager - ShowInterstitial2Native: Not Ready");
 }

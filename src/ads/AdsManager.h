@@ -48,7 +48,7 @@ protected:
 
 private:
     /// A refused request has been called back.
-    bool Admit(std::string_view operation, const Callback& callbackClose);
+    bool Admit(const Callback& callbackClose, std::string_view refusal);
     void ChainMediationAndNative(Callback callbackClose);
     void ChainTwoNatives(Callback callbackClose);
     /// Switches the blocker on, and returns what ends the chain.

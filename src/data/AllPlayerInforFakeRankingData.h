@@ -16,7 +16,6 @@ struct AllPlayerInforFakeRankingData {
     static std::string RandomAvatarName();
     /// Null when there is no such avatar.
     static const Picture* FindAvatarSprite(const std::string& avatarName);
-    static const Picture* GetRandomAvatarSprite() { return FindAvatarSprite(RandomAvatarName()); }
     const PlayerInforFakeRanking& GetRandomPlayerInforFakeRanking() const;
 };
 

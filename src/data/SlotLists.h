@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "data/SlotData.h"
@@ -10,6 +9,12 @@ namespace wk {
 /// A list of parts for each type, in display order.
 class SlotLists {
 public:
+    std::vector<SlotData> headSlotsSorted;
+    std::vector<SlotData> eyeSlotsSorted;
+    std::vector<SlotData> mouthSlotsSorted;
+    std::vector<SlotData> accSlotsSorted;
+    std::vector<SlotData> bodySlotsSorted;
+
     /// Empty for a value that is no type.
     const std::vector<SlotData>& GetSlotDatas(TypeOfBody type) const;
     /// A default `SlotData` (id 0, no picture) when there is no such part.
@@ -19,7 +24,9 @@ public:
     void Add(SlotData part);
 
 private:
-    std::array<std::vector<SlotData>, kTypesOfBody.size()> lists_;
+    /// Null for a value that is no type.
+    template <typename Lists>
+    static auto ListOf(Lists& lists, TypeOfBody type) -> decltype(&lists.headSlotsSorted);
 };
 
 }  // namespace wk

@@ -98,6 +98,45 @@ TEST_F(Video, AnOutcomeThatNobodyAskedForIsIgnoredAndEarnsNothingLater) {
     EXPECT_EQ(answers, std::vector{false});
 }
 
+TEST_F(Video, ARewardReportedJustAfterTheCloseStillCounts) {
+    using enum MediationKit::RewardedEvent;
+    Launch();
+    const auto kit = std::make_shared<ScriptedKit>();
+    Provide<MediationKit>(kit);
+    Mediation().Init();
+    Request();
+    kit->handlers.rewarded(Opened);
+    kit->handlers.rewarded(Closed);
+    RunFor(0.1f);
+    kit->handlers.rewarded(Rewarded);
+    RunFor(0.3f);
+    EXPECT_EQ(answers, std::vector{true});
+}
+
+TEST_F(Video, OnlyADelayAfterVideosMakesThemHoldBackInterstitials) {
+    services.systemLanguage = "vi";
+    Remote("interAds_isShowInter_FBRemote");
+    for (const int delay : {0, 20}) {
+        Remote(DataGame::time_Delay_Show_Inter_Between_RewardToInter_FBRemote, delay);
+        Relaunch();
+        RunFor(1);
+        Request();
+        RunFor(1);
+        clock.Advance(1);
+        int closes = 0;
+        Ads().ShowInterstitial([&closes] { ++closes; });
+        Frames(4);
+        EXPECT_EQ(closes, 1);
+        EXPECT_EQ(IsShown("InterstitialAd"), delay == 0) << delay;
+        EXPECT_EQ(Prefs().HasKey(DataGame::timeShowInterAds_Between_Reward_Inter), delay != 0) << delay;
+        if (delay == 0) continue;
+        clock.Advance(19);
+        Ads().ShowInterstitial();
+        Frames(4);
+        EXPECT_TRUE(IsShown("InterstitialAd"));
+    }
+}
+
 struct Interstitial : AdsApp {
     int closes = 0;
     Interstitial() { Remote("interAds_isShowInter_FBRemote"); }
@@ -176,6 +215,47 @@ TEST_F(Interstitial, ARequestFromTheCallbackKeepsItsOwnCallback) {
     EXPECT_EQ(closes, 2);
 }
 
+TEST_F(Interstitial, ARequestWhileAnAdIsOnItsWayGoesOnAndTakesNothingFromIt) {
+    Launch();
+    for (const char* language : {"en", "vi"}) {
+        services.systemLanguage = language;
+        Relaunch();
+        events.clear();
+        RunFor(2);
+        closes = 0;
+        int laterCloses = 0;
+        Ads().ShowInterstitial([this] { ++closes; });
+        Ads().ShowInterstitial([&laterCloses] { ++laterCloses; });
+        EXPECT_EQ(laterCloses, 1) << language;
+        EXPECT_TRUE(Mediation().isShowingInterOrReward) << language;
+        for (int ad = 0; ad < 2; ++ad) {
+            RunFor(0.5f);
+            for (const char* view : {"InterstitialAd", "NativeFullAd"}) {
+                if (IsShown(view)) Tap(view);
+            }
+        }
+        EXPECT_EQ(closes, 1) << language;
+        EXPECT_EQ(laterCloses, 1) << language;
+        EXPECT_EQ(EventCount("showInterstitial"), 1) << language;
+        EXPECT_EQ(EventCount("showNativeFull"), language == std::string("en") ? 1 : 0) << language;
+        ExpectGameRuns();
+    }
+}
+
+TEST_F(Interstitial, ARefusedRequestLeavesAVideoOnItsWayMarked) {
+    services.systemLanguage = "vi";
+    services.ads.rewarded = Rewarded::None;
+    Launch();
+    Prefs().SetInt("openAds_isShowOpenAds_FBRemote", 1);
+    Mediation().ShowRewardedAd({});
+    Frames(2);
+    Mediation().SetIgnoreInter();
+    Request();
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(Mediation().isShowingInterOrReward);
+    EXPECT_FALSE(AppOpenAdManager::Instance().CheckCanShowOpenAds());
+}
+
 TEST_F(Interstitial, TheOneShotRefusalOutlastsACooldown) {
     services.systemLanguage = "vi";
     Remote(DataGame::time_Delay_Show_Inter_Between_StartGameToInter_FBRemote, 30);
@@ -217,6 +297,25 @@ TEST_F(AppOpen, ShowsOnReturnUntilItExpiresAndIsLeftAloneWhileUp) {
     AppOpenAdManager::Instance().RequestAndLoadAppOpenAd();
     RunFor(1);
     EXPECT_EQ(EventCount("showAppOpenAd"), 1);
+    ExpectGameRuns();
+}
+
+TEST_F(AppOpen, ItsCloseIsHandledOnTheMainLoopAsTheKitMayReportItOnAnotherThread) {
+    Remote("openAds_isShowOpenAds_FBRemote");
+    Launch();
+    Return();
+    AppOpenAdManager& manager = AppOpenAdManager::Instance();
+    ASSERT_TRUE(manager.isShowingAd);
+    int closes = 0;
+    manager.OnAdClosedEvent.Add(&manager, [&closes] { ++closes; });
+    Scenes::Root().Find("AppOpenAd")->Find("closeButton")->Get<Button>()->onClick();
+    EXPECT_TRUE(manager.isShowingAd);
+    EXPECT_EQ(closes + EventCount("ad-aoa-close"), 0);
+    Frames(2);
+    EXPECT_FALSE(manager.isShowingAd);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(EventCount("ad-aoa-close"), 1);
+    EXPECT_EQ(EventCount("loadAppOpenAd"), 2);
     ExpectGameRuns();
 }
 

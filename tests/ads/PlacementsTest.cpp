@@ -5,6 +5,7 @@
 #include "ads/display/BannerMrec.h"
 #include "ads/display/NativeAdsManager.h"
 #include "ads/display/NativeAdsPanel.h"
+#include "ads/mediation/IronSourceMediationController.h"
 #include "ads/native/NativeAdsVLTController.h"
 #include "ads/native/NativeBanner.h"
 #include "data/InformationProject.h"
@@ -128,6 +129,49 @@ TEST_P(FirstFetchFails, AndStillNoAdComesUnasked) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothStacks, FirstFetchFails, testing::Values("en", "vi"));
+
+struct AdsSwitchedOff : AdsApp, testing::WithParamInterface<const char*> {};
+
+TEST_P(AdsSwitchedOff, EveryFormatRefusesAndCallersGoOnAtOnce) {
+    services.systemLanguage = GetParam();
+    services.project.Set("showAds", false);
+    services.project.Set("idAndroidNativeAds", Json::Array({"native"}));
+    services.project.Set("idAndroidBannerCollabs", Json::Array({"home", "edit"}));
+    services.project.Set("androidNativeCollabKeys", Json::Array({"collab"}));
+    services.project.Set("apiKeyAudioAds", "key");
+    for (const char* key :
+         {"interAds_isShowInter_FBRemote", "openAds_isShowOpenAds_FBRemote", "openAds_ABTestInSplash_FBRemote",
+          "bannerAds_isShowBanner_FBRemote", "mrecBanner_IsShowMREC_FBRemote", "isShowBannerCollap_FBRemote",
+          "isShowAudioAds_FBRemote"}) {
+        Remote(key);
+    }
+    Launch();
+    RunFor(3);
+    int closes = 0;
+    Ads().ShowInterstitial([&closes] { ++closes; });
+    Ads().ShowInterstitialPriority([&closes] { ++closes; });
+    EXPECT_EQ(closes, 2);
+    Ads().ToggleBanner(true);
+    Ads().ShowCollab(Gameplay, true);
+    BannerMrec::Instance().ToggleBannerMREC(true);
+    NativeAdsManager::Instance().ShowBottomNativeAdsPanel();
+    app->SetFocus(false);
+    app->SetFocus(true);
+    RunFor(20);
+    for (const char* view : {"InterstitialAd", "NativeFullAd", "AppOpenAd", "MediationBanner", "NativeBannerAd",
+                             "CollapsibleAd", "NativeCollabAd", "RectangleAd", "AudioLogoAd"}) {
+        EXPECT_FALSE(IsShown(view)) << view;
+    }
+    EXPECT_FALSE(NativeAdsManager::IsBottomPanelActive());
+    ExpectGameRuns();
+
+    bool isWatched = false;
+    Mediation().ShowRewardedAd([&isWatched](bool watched) { isWatched = watched; });
+    RunFor(1);
+    EXPECT_TRUE(isWatched) << "a video is what the player asks for";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothStacks, AdsSwitchedOff, testing::Values("en", "vi"));
 
 TEST_F(AdsApp, ANativePanelTriesThreeRequestsAndRecoversAtTheNextRefresh) {
     services.project.Set("idAndroidNativeAds", Json::Array({"a", "b"}));

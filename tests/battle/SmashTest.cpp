@@ -216,6 +216,19 @@ TEST_F(SmashTest, EveryTrapHurtsAndKeepsTheRagdollWholeAndInside) {
     EXPECT_LT(furthestOut, 0.2f);
 }
 
+TEST_F(SmashTest, PlayTimeCountsOnlyWhileTheModeIsOpenAndAddsUpOverVisits) {
+    RunFor(58.5f);
+    EXPECT_EQ(EventCount("TIME_MODE_SMASH_001"), 1);
+    Smash().Hide();
+    RunFor(120);
+    EXPECT_EQ(EventCount("TIME_MODE_SMASH_002"), 0);
+    Enter();
+    RunFor(57);
+    EXPECT_EQ(EventCount("TIME_MODE_SMASH_002"), 0);
+    RunFor(2);
+    EXPECT_EQ(EventCount("TIME_MODE_SMASH_002"), 1);
+}
+
 TEST_F(SmashTest, HidingATrapOrACancelledTouchEndsItsDrag) {
     Smash().ShowTrap(TrapName::GMan);
     Frames();

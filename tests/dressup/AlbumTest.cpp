@@ -146,6 +146,37 @@ TEST_F(AlbumTest, ASaleTakesOneAnswerAndADropOnTheClosingPopupAsksAgain) {
     EXPECT_TRUE(Album().isStateControllAlbum);
 }
 
+TEST_F(AlbumTest, ANoticeAfterTheSalePopupKeepsTheMapStill) {
+    Launch();
+    OpenWithWaiting(2);
+    Place(kLawn);
+    Album().countMonsterOnAlbumMax = 1;
+    const Vec2 card = Card().WorldPosition();
+    Input::Press(0, OnScreen(card));
+    Frames(2);
+    Input::Move(0, OnScreen(card + Vec2{0, 0.2f}));
+    RunFor(1);
+    Input::Move(0, OnScreen(Album()
+                                .characterManagerInAlbum.back()
+                                ->node()
+                                .Get<SetPositionPlaceMonsterInAlbum>()
+                                ->bin->WorldPosition()));
+    Frames(2);
+    Input::Release(0);
+    RunFor(1);
+    ASSERT_TRUE(Sale().Opening());
+
+    Sale().closeButton->onClick();
+    RunFor(1);
+    EXPECT_TRUE(Game().notificationPopup->Opening());
+    EXPECT_FALSE(Album().isStateControllAlbum);
+    Game().notificationPopup->Hide();
+    RunFor(1);
+    EXPECT_TRUE(Album().isStateControllAlbum);
+    EXPECT_EQ(Album().characterManagerInAlbum.size(), 1u);
+    EXPECT_EQ(Album().monsterDataListDontInAlbum.size(), 1u);
+}
+
 TEST_F(AlbumTest, WithNothingWaitingThereIsNoTutorialAndNoCardToDrag) {
     Launch();
     OpenWithWaiting(0);

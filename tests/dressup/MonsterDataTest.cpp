@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 #include "data/AllSlotsInBodyData.h"
 #include "dressup/catalogue/AllDataMonstersRemoteState.h"
 #include "dressup/catalogue/PartOwnership.h"
@@ -41,11 +43,16 @@ TEST_F(MonsterDataTest, UnlockingAllLeavesEveryPartOwnedOnce) {
     ownership.GenerateListSlotDataNotOwer(catalogue);
     ownership.GenerateListSlotDataNotOwer(catalogue);
     ownership.GenerateListSlotDataOwer(catalogue);
+    const std::vector<SlotData> ownedAtStart = ownership.slotDatasAccItemOwer;
+    EXPECT_EQ(ownedAtStart, GetListSlotDataOwerPartBody(catalogue.accSlotsSorted));
     ownership.UnlockAll();
 
+    EXPECT_TRUE(
+        std::ranges::equal(ownedAtStart, ownership.slotDatasAccItemOwer | std::views::take(ownedAtStart.size())));
+    EXPECT_TRUE(ownership.slotDatasAllItemNotOwer.empty());
+
     for (const TypeOfBody type : kTypesOfBody) {
-        EXPECT_TRUE(
-            std::ranges::is_permutation(ownership.slotDatasItemOwer.GetSlotDatas(type), catalogue.GetSlotDatas(type)));
+        EXPECT_TRUE(std::ranges::is_permutation(ownership.OwnedOf(type), catalogue.GetSlotDatas(type)));
         EXPECT_TRUE(std::ranges::all_of(catalogue.GetSlotDatas(type), IsOwned));
     }
 }

@@ -48,7 +48,7 @@ TEST_F(AudioRules, TheMusicEndsOnTheLastPieceAskedFor) {
     RunFor(1);
     EXPECT_EQ(Music().clip, a);
     EXPECT_TRUE(Music().IsPlaying());
-    EXPECT_FLOAT_EQ(Music().Volume(), 0.8f);
+    EXPECT_FLOAT_EQ(Music().Volume(), 1);
 }
 
 TEST_F(AudioRules, PauseAndStopHoldDuringAFade) {

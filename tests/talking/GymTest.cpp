@@ -45,7 +45,7 @@ TEST_F(Gym, EnergyIsSettledFromItsStampAlsoWhileTheGymIsClosed) {
         TimeSpan away;
         int energy;
         const char* timer;
-    } cases[] = {{1000s, 3, "00:03:20"}, {-500s, 0, "00:03:20"}, {24h * 365 * 100, 5, ""}};
+    } cases[] = {{1000s, 3, "00:03:20"}, {-500s, 0, "00:05:00"}, {24h * 365 * 100, 5, ""}};
     for (const auto& [away, energy, timer] : cases) {
         StoreEnergy(0, away);
         EXPECT_EQ(Prefs().GetInt(DataGame::energyGym), energy);

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <array>
 
+#include "dressup/home/HomeUI.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "foundation/saving/GetSetTimeSave.h"
 #include "foundation/settings/Toggle.h"
 #include "support/PetApp.h"
 #include "talking/pet/AskWaitPlayTalkingPopup.h"
@@ -42,6 +46,15 @@ TEST_F(PetTest, TimeAwayLowersTheNumbersOnce) {
     }
 }
 
+TEST_F(PetTest, StoredNumbersOutOfRangeAreBroughtIn) {
+    Launch();
+    Prefs().SetInt(DataGame::foodNumber, 250);
+    Prefs().SetInt(DataGame::angryNumber, -7);
+    Pet().UpdateData();
+    EXPECT_EQ(Pet().foodNumber.Value(), 100);
+    EXPECT_EQ(Pet().angryNumber.Value(), 0);
+}
+
 TEST_F(PetTest, NeedsFallInEveryModeButFunHoldsDuringAGame) {
     Launch();
     SetAll(90);
@@ -50,6 +63,22 @@ TEST_F(PetTest, NeedsFallInEveryModeButFunHoldsDuringAGame) {
     Pet().isPlayingGame = true;
     Pass(90);
     EXPECT_EQ(Values(), (Numbers{88, 80, 80, 84, 0}));
+}
+
+TEST_F(PetTest, PlayTimeAddsUpOverTheVisitsOfARun) {
+    Visit(StatusTalking::Game);
+    Pass(40);
+    // Home, by the way of the sulking pet.
+    GetSetTimeSave::SetTime(DataGame::dateTimeWaitPlayTalking);
+    Pet().askWaitPlayTalkingPopup->Show();
+    Pet().askWaitPlayTalkingPopup->homeButton->onClick();
+    Pass(30);
+    ASSERT_TRUE(Game().homeUI->Opening());
+    Pet().Enter(StatusTalking::Food);
+    Pass(18);
+    EXPECT_EQ(EventCount("TIME_MODE_TALKING_001"), 0);
+    Pass(3);
+    EXPECT_EQ(EventCount("TIME_MODE_TALKING_001"), 1);
 }
 
 TEST_F(PetTest, AnUnknownMainMonsterGivesTheFirst) {
@@ -137,6 +166,23 @@ TEST_F(PetTest, SkippingTheWaitChargesOnce) {
     EXPECT_EQ(Game().coinTotal, coins - 100);
     EXPECT_EQ(Pet().angryNumber.Value(), 0);
     EXPECT_FALSE(AskWaitPlayTalkingPopup::CheckWaitPlay());
+}
+
+TEST_F(PetTest, AClockSetBackMakesThePetSulkForAMinuteOnly) {
+    Visit(StatusTalking::Game);
+    GetSetTimeSave::SetTime(DataGame::dateTimeWaitPlayTalking, DateTime::Now() + 24h);
+    Screen().Hide();
+    Pet().Enter(StatusTalking::Game);
+    Pass(1);
+    const AskWaitPlayTalkingPopup& popup = *Pet().askWaitPlayTalkingPopup;
+    ASSERT_TRUE(popup.Opening());
+    EXPECT_NE(popup.detailText->GetText().find("00:59"), std::string::npos) << popup.detailText->GetText();
+    // A return to the app goes on with the same minute.
+    Pass(30);
+    Away(0s);
+    Pass(31);
+    EXPECT_FALSE(popup.Opening());
+    EXPECT_EQ(Pet().angryNumber.Value(), 0);
 }
 
 TEST_F(PetTest, SleepsUntilRestedAndNeverWhenAngry) {

@@ -38,6 +38,17 @@ TEST(AudioClipExtension, TrimsWithinTheClip) {
     EXPECT_EQ(samples(TrimSilence(TrimFromTo(clip, 4, kToTheEnd), TypeTrim::All)), Samples{0});
 }
 
+TEST(AudioClipExtension, RaisesAQuietTakeFullyAndALoudOneOnlyToThePeak) {
+    using namespace AudioClipExtension;
+    using Samples = std::vector<float>;
+    for (const auto& [take, raised] : {std::pair<Samples, Samples>{{0.1f, -0.05f}, {0.3f, -0.15f}},
+                                       {{0.2f, -0.4f}, {0.25f, -0.5f}},
+                                       {{0, 0}, {0, 0}}}) {
+        const AudioClip louder = LouderUpTo(AudioClip::FromSamples("take", take, 1, 8000), 3, 0.5f);
+        for (std::size_t i = 0; i < take.size(); ++i) EXPECT_FLOAT_EQ(louder.Samples()[i], raised[i]);
+    }
+}
+
 TEST_F(VoiceTest, HearsAfterALongSilenceAndCutsAnEndlessSpeech) {
     Listen();
     Pass(58);
@@ -99,6 +110,19 @@ TEST_F(VoiceTest, TheMicrophoneIsOpenOnlyWhileListening) {
              PlayOnController::Instance().callbackEndShow();
          },
          [] { Pet().shopTalkingUI->Hide(); }},
+        // Nor does a popup that closes over the shop, or in the bathroom.
+        {[] {
+             Pet().shopTalkingUI->Show();
+             Game().earnCoinsPopup->Show();
+             Game().earnCoinsPopup->Hide();
+         },
+         [] { Pet().shopTalkingUI->Hide(); }},
+        {[] {
+             Screen().SelectStatus(StatusTalking::Toilet);
+             ShowMessage("Hello");
+             Game().notificationPopup->Hide();
+         },
+         [] { Screen().SelectStatus(StatusTalking::Game); }},
         {[] { Screen().Hide(); }, [] { Pet().Enter(StatusTalking::Game); }}};
     for (const auto& [pause, resume] : pauses) {
         pause();

@@ -62,14 +62,8 @@ void AppOpenAdManager::HandleEvent(DisplayAd::Event event) {
             Attribute(AdjustType::ad_aoa_show);
             break;
         case DisplayAd::Event::Closed:
-            Uncover();
-            OnAdClosedEvent();
-            isShowingAd = false;
-            Kit().ExecuteInUpdate([this] {
-                StampOpenAd();
-                RequestAndLoadAppOpenAd();
-            });
-            Attribute(AdjustType::ad_aoa_close);
+            // The kit may report the close on a thread of its own.
+            Kit().ExecuteInUpdate([this] { HandleClosed(); });
             break;
         case DisplayAd::Event::ShowFailed:
             LogEvent(DataGame::fbSHOW_OPEN_ADS_FAIL);
@@ -79,6 +73,15 @@ void AppOpenAdManager::HandleEvent(DisplayAd::Event event) {
         case DisplayAd::Event::Clicked: DebugCustom::Log("AOA: Clicked"); break;
         default: break;
     }
+}
+
+void AppOpenAdManager::HandleClosed() {
+    Uncover();
+    OnAdClosedEvent();
+    isShowingAd = false;
+    Attribute(AdjustType::ad_aoa_close);
+    StampOpenAd();
+    RequestAndLoadAppOpenAd();
 }
 
 bool AppOpenAdManager::IsAppOpenAdAvailable() const {
@@ -104,7 +107,7 @@ bool AppOpenAdManager::CheckCanShowOpenAds() const {
 
 void AppOpenAdManager::ShowAppOpenAd() {
     // An ad on screen counts as unavailable, and a new load would destroy it.
-    if (IsAdsRemoved() || isCovering_) return;
+    if (AdsRemoved() || isCovering_) return;
     if (!IsAppOpenAdAvailable()) return RequestAndLoadAppOpenAd();
     if (!CheckCanShowOpenAds()) return;
     StampOpenAd();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/AdPolicy.h"
 #include "engine/scene/Singleton.h"
 #include "foundation/saving/DateTime.h"
 #include "platform/ads/DisplayAdsKit.h"
@@ -14,8 +15,15 @@ public:
     /// Covers the game from just before the ad until its end.
     Node* bgBlackCanvasObject = nullptr;
     bool isShowingAd = false;
+    // Listeners may join any of the six; only the opening and the close are ever raised.
+    Event<> OnAdLoadedEvent;
+    Event<> OnAdFailedToLoadEvent;
     Event<> OnAdOpeningEvent;
+    Event<> OnAdFailedToShowEvent;
+    Event<> OnUserEarnedRewardEvent;
     Event<> OnAdClosedEvent;
+
+    static bool AdsRemoved() { return IsAdsRemoved(); }
 
     void RequestAndLoadAppOpenAd();
     void ShowAppOpenAd();
@@ -28,6 +36,7 @@ protected:
 private:
     void HandleLoad(std::shared_ptr<AppOpenAd> ad, const std::string& error);
     void HandleEvent(DisplayAd::Event event);
+    void HandleClosed();
     Routine ShowAtEndOfFrame();
     void DropAd();
     void Uncover();

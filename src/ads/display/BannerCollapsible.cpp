@@ -129,8 +129,8 @@ void BannerCollapsible::SetWaiting(bool isWaiting) {
 void BannerCollapsible::ShowBannerAdsAfterLoad() {
     if (!bannerView_ || isStreamShowing_) {
         if (NativeAdsManager::IsBottomPanelActive()) return;
-        DebugCustom::LogFormat("BC: ShowBannerAdsAfterLoad Fail - {0}",
-                               bannerView_ ? "isStreamShowing" : "exist _bannerView");
+        DebugCustom::Log(bannerView_ ? "BC: ShowBannerAdsAfterLoad Fail - isStreamShowing"
+                                     : "BC: ShowBannerAdsAfterLoad Fail - exist _bannerView");
         return Ads().ToggleBanner(true);
     }
     if (CMPController::Instance().isShowingCMP) return DebugCustom::Log("BC: Ignore by CMP Showing");

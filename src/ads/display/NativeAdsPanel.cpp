@@ -33,9 +33,8 @@ void SetWords(Text* text, const std::string& words) {
     if (text) text->SetText(words);
 }
 
-void Register(NativeAd& ad, NativeAd::View view, const Component* shownBy, std::string_view label) {
-    if (shownBy && !ad.Register(view, shownBy->node().InstanceId()))
-        DebugCustom::LogFormat("error registering {0}", label);
+void Register(NativeAd& ad, NativeAd::View view, const Component* shownBy, std::string_view refusal) {
+    if (shownBy && !ad.Register(view, shownBy->node().InstanceId())) DebugCustom::Log(refusal);
 }
 
 }  // namespace
@@ -130,12 +129,12 @@ void NativeAdsPanel::Fill(NativeAd& ad) {
     rateStarImage->fillAmount = content.starRating / kMostStars;
 
     using enum NativeAd::View;
-    Register(ad, Icon, iconNativeAdsImage, "Icon");
-    Register(ad, Store, imageNativeAdsImage, "Image");
-    Register(ad, AdChoicesLogo, adChoicesImage, "adChoicesImage");
-    Register(ad, Headline, nameNativeAdsText, "name");
-    Register(ad, CallToAction, settingButtonText, "button");
-    Register(ad, Body, detailNativeAdsText, "detail");
+    Register(ad, Icon, iconNativeAdsImage, "error registering Icon");
+    Register(ad, Store, imageNativeAdsImage, "error registering Image");
+    Register(ad, AdChoicesLogo, adChoicesImage, "error registering adChoicesImage");
+    Register(ad, Headline, nameNativeAdsText, "error registering name");
+    Register(ad, CallToAction, settingButtonText, "error registering button");
+    Register(ad, Body, detailNativeAdsText, "error registering detail");
 
     if (uIShinyFX) uIShinyFX->SetEnabled(false);
     ad.onPaid = NativeAdsManager::SendDataAdjust;

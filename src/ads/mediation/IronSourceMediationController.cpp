@@ -91,10 +91,13 @@ bool IronSourceMediationController::CheckCanShowInterestitial() {
 }
 
 void IronSourceMediationController::ShowInterstitial(Callback callbackCompleteInter) {
+    // The caller of an ad on its way keeps it; one more request goes on at once.
+    if (callbackCompleteInter_) return Call(callbackCompleteInter);
     callbackCompleteInter_ = std::move(callbackCompleteInter);
     const bool isAllowed = !IsAdsRemoved() && CheckCanShowInterestitial();
-    isShowingInterOrReward = isAllowed && Kit().IsInterstitialReady();
-    if (isShowingInterOrReward) {
+    // A request that shows nothing leaves the flag to the ad or video that is on its way.
+    if (isAllowed && Kit().IsInterstitialReady()) {
+        isShowingInterOrReward = true;
         LogEvent(DataGame::fbSHOW_INTER_SUCCESS);
         Stamp({DataGame::timeShowOpenAds_InterAds_OpenAds});
         Kit().ShowInterstitial();

@@ -27,7 +27,8 @@ public:
     bool IsHasInterstitialReady() const;
     bool CheckCanShowInterestitial();
     void SetIgnoreInter() { isIgnoreInter_ = true; }
-    /// Calls back once: when the ad opens, or as soon as it is clear that none will.
+    /// Calls back once: when the ad opens, or as soon as it is clear that none will (at once while another ad is on
+    /// its way).
     void ShowInterstitial(Callback callbackCompleteInter);
 
     /// Calls back once. A request while another is pending is refused.

@@ -44,9 +44,10 @@ void SellMonsterPopup::Show() {
 void SellMonsterPopup::Hide() {
     if (!isOpenning || isHideRunning) return;
     UIBase::Hide();
-    if (const auto callback = std::exchange(callback_, nullptr)) callback(isSelled_);
     Surroundings::SetBottomNativePanel(false);
+    // Before the answer, so that a notice it brings up keeps the map still in its turn.
     Surroundings::SetAlbumControl(true);
+    if (const auto callback = std::exchange(callback_, nullptr)) callback(isSelled_);
 }
 
 void SellMonsterPopup::Sell() {

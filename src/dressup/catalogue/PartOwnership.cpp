@@ -1,6 +1,7 @@
 #include "dressup/catalogue/PartOwnership.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "engine/core/Strings.h"
@@ -39,6 +40,24 @@ std::vector<SlotData> GetListSlotDataOwerPartBody(const std::vector<SlotData>& p
     return owned;
 }
 
+const std::vector<SlotData>& PartOwnership::OwnedOf(TypeOfBody type) const {
+    static const std::vector<SlotData> kNone;
+    switch (type) {
+        case TypeOfBody::Head: return slotDatasHeadItemOwer;
+        case TypeOfBody::Eye: return slotDatasEyeItemOwer;
+        case TypeOfBody::Mouth: return slotDatasMouthItemOwer;
+        case TypeOfBody::Acc: return slotDatasAccItemOwer;
+        case TypeOfBody::Body: return slotDatasBodyItemOwer;
+    }
+    return kNone;
+}
+
+void PartOwnership::AddOwned(SlotData part) {
+    const std::array lists{&slotDatasHeadItemOwer, &slotDatasEyeItemOwer, &slotDatasMouthItemOwer,
+                           &slotDatasAccItemOwer, &slotDatasBodyItemOwer};
+    lists.at(static_cast<std::size_t>(part.typeOfBody))->push_back(std::move(part));
+}
+
 void PartOwnership::GenerateListSlotDataNotOwer(const SlotLists& catalogue) {
     if (!slotDatasAllItemNotOwer.empty()) return;
     for (const TypeOfBody type : kNotOwnedOrder) {
@@ -49,24 +68,22 @@ void PartOwnership::GenerateListSlotDataNotOwer(const SlotLists& catalogue) {
 
 void PartOwnership::GenerateListSlotDataOwer(const SlotLists& catalogue) {
     for (const TypeOfBody type : kTypesOfBody) {
-        if (!slotDatasItemOwer.GetSlotDatas(type).empty()) continue;
-        for (const SlotData& part : GetListSlotDataOwerPartBody(catalogue.GetSlotDatas(type))) {
-            slotDatasItemOwer.Add(part);
-        }
+        if (!OwnedOf(type).empty()) continue;
+        for (SlotData& part : GetListSlotDataOwerPartBody(catalogue.GetSlotDatas(type))) AddOwned(std::move(part));
     }
 }
 
 void PartOwnership::MarkOwned(const SlotData& part) {
     const auto found = std::ranges::find(slotDatasAllItemNotOwer, part);
     if (found == slotDatasAllItemNotOwer.end()) return;
-    slotDatasItemOwer.Add(part);
+    AddOwned(part);
     slotDatasAllItemNotOwer.erase(found);
 }
 
 void PartOwnership::UnlockAll() {
     while (!slotDatasAllItemNotOwer.empty()) {
         Prefs().SetInt(OwnershipKey(slotDatasAllItemNotOwer.back()), kOwned);
-        slotDatasItemOwer.Add(slotDatasAllItemNotOwer.back());
+        AddOwned(slotDatasAllItemNotOwer.back());
         slotDatasAllItemNotOwer.pop_back();
     }
     Prefs().Save();

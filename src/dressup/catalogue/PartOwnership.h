@@ -22,8 +22,15 @@ std::vector<SlotData> GetListSlotDataOwerPartBody(const std::vector<SlotData>& p
 struct PartOwnership {
     /// Heads, eyes, accessories, mouths, bodies.
     std::vector<SlotData> slotDatasAllItemNotOwer;
-    /// In catalogue order, then in the order of unlocking.
-    SlotLists slotDatasItemOwer;
+    // In catalogue order, then in the order of unlocking.
+    std::vector<SlotData> slotDatasHeadItemOwer;
+    std::vector<SlotData> slotDatasEyeItemOwer;
+    std::vector<SlotData> slotDatasMouthItemOwer;
+    std::vector<SlotData> slotDatasAccItemOwer;
+    std::vector<SlotData> slotDatasBodyItemOwer;
+
+    /// The owned list of the type; empty for a value that is no type.
+    const std::vector<SlotData>& OwnedOf(TypeOfBody type) const;
 
     // Both leave a list that already has entries alone.
     void GenerateListSlotDataNotOwer(const SlotLists& catalogue);
@@ -33,6 +40,9 @@ struct PartOwnership {
     void MarkOwned(const SlotData& part);
     /// Writes every missing key and saves the store.
     void UnlockAll();
+
+private:
+    void AddOwned(SlotData part);
 };
 
 }  // namespace wk

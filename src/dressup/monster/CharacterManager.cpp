@@ -49,15 +49,16 @@ void Glide(Node& view, Stance stance) {
     Tweens::MoveY(view, stance.height * Scaler(), kGlideSeconds).Linear();
 }
 
-SlotData AnyPart(const SlotLists& lists, TypeOfBody type) {
-    const std::vector<SlotData>& parts = lists.GetSlotDatas(type);
+SlotData AnyPart(const std::vector<SlotData>& parts) {
     return parts.empty() ? SlotData{} : parts[Random::Index(parts)];
 }
 
-MonsterRef AnyMonster(const SlotLists& lists) {
+/// One part of each type, drawn from the list that `partsOf` gives for it.
+template <typename PartsOf>
+MonsterRef AnyMonster(const PartsOf& partsOf) {
     auto monster = std::make_shared<MonsterData>();
     for (const TypeOfBody type : kTypesOfBody) {
-        monster->Part(type) = {.typeOfBody = type, .idTypeOfBody = AnyPart(lists, type).id};
+        monster->Part(type) = {.typeOfBody = type, .idTypeOfBody = AnyPart(partsOf(type)).id};
     }
     return monster;
 }
@@ -93,9 +94,13 @@ void CharacterManager::HandleShowMatchingPvp(const MonsterRef& monster) {
     bodySA->SetAnimation("Idle_Normal", true);
 }
 
-void CharacterManager::ShowRandomAllPart() { SetData(AnyMonster(Game().allSlotsInBodyData)); }
+void CharacterManager::ShowRandomAllPart() {
+    SetData(AnyMonster([](TypeOfBody type) -> const auto& { return Game().allSlotsInBodyData.GetSlotDatas(type); }));
+}
 
-void CharacterManager::ShowRandomAllPartOwner() { SetData(AnyMonster(Game().ownership.slotDatasItemOwer)); }
+void CharacterManager::ShowRandomAllPartOwner() {
+    SetData(AnyMonster([](TypeOfBody type) -> const auto& { return Game().ownership.OwnedOf(type); }));
+}
 
 void CharacterManager::HandleShowAtHome() {
     Stand(node(), kAtHome);
@@ -220,7 +225,7 @@ void CharacterManager::Apply(const MonsterData& monster) {
 
 void CharacterManager::ApplyBody(const BodyPart& body) {
     const SlotData known = Catalogue().GetSlotDataById(body.idTypeOfBody, TypeOfBody::Body);
-    SetSkin((known.id != 0 ? known : AnyPart(Catalogue(), TypeOfBody::Body)).skinSkeletonDataAsset);
+    SetSkin((known.id != 0 ? known : AnyPart(Catalogue().bodySlotsSorted)).skinSkeletonDataAsset);
 }
 
 void CharacterManager::SetSkin(std::string_view skin) {

@@ -5,8 +5,12 @@
 
 namespace wk {
 
+const Picture* GetSpriteByBodyPart(const BodyPart& part) {
+    return Game().allDataMonstersRemoteState.GetSlotDataByBodyPart(part).sprite;
+}
+
 void SetPosImage(Image& image, const BodyPart& part) {
-    image.picture = Game().allDataMonstersRemoteState.GetSlotDataByBodyPart(part).sprite;
+    image.picture = GetSpriteByBodyPart(part);
     image.node().SetActive(image.picture != nullptr);
     if (!image.picture) return;
     const Rect& bounds = image.picture->bounds;

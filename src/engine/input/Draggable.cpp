@@ -5,8 +5,7 @@ namespace wk {
 void Draggable::OnPointerDown(const Touch& touch) {
     if (finger_) return;
     finger_ = touch.id;
-    goal_ = node().WorldPosition();
-    offset_ = goal_ - touch.position;
+    offset_ = node().WorldPosition() - touch.position;
     onSelect();
 }
 
@@ -18,8 +17,7 @@ void Draggable::OnPointerUp(const Touch& touch) {
 
 void Draggable::OnDrag(const Touch& touch) {
     if (finger_ != touch.id) return;
-    goal_ = touch.position + offset_;
-    if (movesNode) node().SetWorldPosition(goal_);
+    node().SetWorldPosition(touch.position + offset_);
 }
 
 }  // namespace wk

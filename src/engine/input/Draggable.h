@@ -9,13 +9,9 @@ namespace wk {
 /// A node that one finger picks up at the press and carries.
 class Draggable : public PointerHandler {
 public:
-    /// Off for one that something else moves, such as a body.
-    bool movesNode = true;
     Event<> onSelect, onDeselect;
 
     bool IsHeld() const { return finger_.has_value(); }
-    /// Where the finger wants the node, in world space.
-    Vec2 Goal() const { return goal_; }
 
     bool TakesPresses() const override { return true; }
     bool DragsAtOnce() const override { return true; }
@@ -25,8 +21,8 @@ public:
 
 private:
     std::optional<int> finger_;
+    /// From the finger to the node, in world space.
     Vec2 offset_;
-    Vec2 goal_;
 };
 
 }  // namespace wk

@@ -33,14 +33,12 @@ public:
 
     void SetSkin(std::string_view name);
     std::string_view SkinName() const { return Data().skins[skin_].name; }
-    bool HasSkin(std::string_view name) const { return data_ && IndexByName(data_->skins, name); }
 
     bool HasSlot(std::string_view name) const { return data_ && IndexByName(data_->slots, name); }
     /// Stands in for the slot's setup opacity. A slot that the skeleton lacks is skipped.
     void SetSlotColor(std::string_view name, Color slotColor);
     void SetSlotsToSetupPose();
 
-    bool HasAnimation(std::string_view name) const { return data_ && IndexByName(data_->animations, name); }
     /// Replaces what plays and what is queued.
     TrackEntry& SetAnimation(std::string_view name, bool loop);
     /// Plays when what is before it has reached its end.

@@ -27,7 +27,6 @@ Tween Tween::SetTime(TimeBase base) const { return With(state_, &TweenState::bas
 Tween Tween::SetId(std::string_view id) const { return With(state_, &TweenState::id, id); }
 Tween Tween::SetDelay(float seconds) const { return With(state_, &TweenState::delay, seconds); }
 Tween Tween::SpeedBased() const { return With(state_, &TweenState::isSpeedBased, true); }
-Tween Tween::OnUpdate(Callback callback) const { return With(state_, &TweenState::onUpdate, std::move(callback)); }
 Tween Tween::OnComplete(Callback callback) const { return With(state_, &TweenState::onComplete, std::move(callback)); }
 
 Tween Tween::SetLoops(int count, LoopType type) const {

@@ -37,7 +37,6 @@ public:
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     /// Reads the duration as a speed, in the value's units a second.
     Tween SpeedBased() const;
-    Tween OnUpdate(Callback callback) const;
     Tween OnComplete(Callback callback) const;
 
     /// Neither finished nor killed.

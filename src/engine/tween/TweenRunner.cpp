@@ -36,7 +36,6 @@ void TweenState::Show(double timeInLoop) {
         const bool isReturning = loopType == LoopType::Yoyo && loop % 2 == 1;
         apply(Evaluate(ease, isReturning ? 1 - progress : progress));
     }
-    if (IsActive()) Call(onUpdate);
 }
 
 void TweenState::Rewind() {

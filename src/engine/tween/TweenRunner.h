@@ -21,7 +21,6 @@ struct TweenState {
     /// Takes the eased progress.
     std::function<void(float)> apply;
     std::vector<Step> steps;
-    Callback onUpdate;
     Callback onComplete;
 
     double duration = 0;

@@ -7,7 +7,6 @@ namespace wk {
 
 namespace {
 
-constexpr float kMusicVolumeScale = 0.8f;
 constexpr const char* kFadeId = "FadeMusic";
 
 }  // namespace
@@ -35,12 +34,12 @@ void AudioPlayer::FadeTo(const AudioClip& clip, float volume, float fadeSeconds,
     stateAudio = StateAudio::Playing;
     if (audioSource->IsPlaying() && audioSource->clip == clip) {
         // It was on its way out, and stays after all.
-        SetVolume(volume);
+        audioSource->SetVolume(volume);
         return;
     }
     const auto setLevel = [this](float level) { audioSource->SetVolume(level); };
     const auto startNew = [this, volume, fromSeconds] {
-        SetVolume(volume);
+        audioSource->SetVolume(volume);
         audioSource->Play(wanted_);
         if (fromSeconds > 0) audioSource->SetTime(fromSeconds);
     };
@@ -69,14 +68,10 @@ void AudioPlayer::UnPause() {
     Tweens::Resume(TimerId());
 }
 
-void AudioPlayer::SetVolume(float volume) {
-    audioSource->SetVolume(typeAudio == TypeAudio::Music ? kMusicVolumeScale * volume : volume);
-}
-
 void AudioPlayer::Begin(const AudioClip& clip, float volume, float delay) {
     stateAudio = StateAudio::Playing;
     wanted_ = clip;
-    SetVolume(volume);
+    audioSource->SetVolume(volume);
     if (delay > 0) {
         Tweens::Delay(
             *this, delay, [this] { audioSource->Play(wanted_); }, TimeBase::Real)

@@ -12,6 +12,7 @@ enum class TypeAudio { Sound, SoundLoop, Music };
 enum class StateAudio { Stop, Playing, Pause };
 
 /// Plays one clip at a time, on real time. Once stopped it is free, and may be given someone else's sound.
+/// A volume is used as given, since the baked clips already set the music beside the effects.
 class AudioPlayer : public Component {
 public:
     AudioPlayer(TypeAudio type, AudioSource& source);
@@ -30,7 +31,6 @@ public:
     void Stop();
     void Pause();
     void UnPause();
-    void SetVolume(float volume);
 
     bool IsBusyWith(const AudioClip& clip) const { return stateAudio != StateAudio::Stop && wanted_ == clip; }
 

@@ -43,7 +43,7 @@ void GiftManager::Start() {
         LogEvent(DataGame::fbGIFT_CLICK);
         ShowGiftPopup(false);
     });
-    Game().tutorialManager->callbackStartShow.Add(this, &GiftManager::WithdrawOpenGift);
+    Game().tutorialManager->callbackStartShow.Add(this, &GiftManager::CallBackStartShowTutorial);
     StartRoutine(DropBoxes());
 }
 

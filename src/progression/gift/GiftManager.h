@@ -41,6 +41,8 @@ public:
     void ShowGiftDrop();
     /// Ends the current box.
     void DisableGiftDrop();
+    /// The tutorial hand takes over the screen: an open gift goes, with its box.
+    void CallBackStartShowTutorial() { WithdrawOpenGift(); }
 
 protected:
     void Start() override;

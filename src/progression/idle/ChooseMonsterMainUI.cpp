@@ -37,8 +37,23 @@ void ChooseMonsterMainUI::Awake() {
         bgHomeObject->SetActive(false);
         Game().ChangePhaseHome();
     });
+    SetData();
+}
+
+void ChooseMonsterMainUI::SetData() {
+    for (ElementChooseMonsterMain* cell : elementChooseMonsterMains) cell->node().SetActive(false);
     for (const MonsterMainInfor& monster : MonsterMainData::Get().monsterMainInfors) {
-        GetElementChooseMonsterMain().SetData(monster, [this, &monster] { UpdateMonsterMain(monster); });
+        GetElementChooseMonsterMain().SetData(monster, [this, &monster] {
+            UpdateMonsterMain(monster);
+            PushDataUpdateMainMonster();
+        });
+    }
+    UpdateAllStateElement();
+}
+
+void ChooseMonsterMainUI::UpdateAllStateElement() {
+    for (ElementChooseMonsterMain* cell : elementChooseMonsterMains) {
+        cell->UpdateState(cell->monsterMainInfor.id == shownId_);
     }
 }
 
@@ -58,7 +73,8 @@ void ChooseMonsterMainUI::UpdateMonsterMain(const MonsterMainInfor& monster) {
     skeletonGraphic->SetAnimation("Dance", true);
     nameMonsterText->SetText(monster.nameMonster);
     dollaUpOnSecondText->SetText(IncomeOf(monster));
-    for (auto* cell : elementChooseMonsterMains) cell->UpdateState(cell->monsterMainInfor.id == monster.id);
+    shownId_ = monster.id;
+    UpdateAllStateElement();
 }
 
 ElementChooseMonsterMain& ChooseMonsterMainUI::GetElementChooseMonsterMain() {

@@ -46,12 +46,20 @@ public:
     void Hide() override;
     void UpdateMonsterMain(const MonsterMainInfor& monster);
     ElementChooseMonsterMain& GetElementChooseMonsterMain();
+    /// A cell for each main monster.
+    void SetData();
+    /// Marks the cell of the monster shown.
+    void UpdateAllStateElement();
+    /// Leaves the pet as it is: which main monster it is stays a remote value, so a pick is only shown.
+    void PushDataUpdateMainMonster() {}
 
 protected:
     void Awake() override;
 
 private:
     std::vector<ElementChooseMonsterMain*> elementChooseMonsterMains;
+    /// The id of the monster shown.
+    int shownId_ = 0;
 };
 
 }  // namespace wk

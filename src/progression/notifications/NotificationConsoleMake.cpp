@@ -63,11 +63,15 @@ void NotificationConsoleMake::Awake() {
     Manager().RegisterChannel({ChannelId, "Default Game Channel", "Generic notifications"});
     if (Flag(DataGame::firstClearNotification)) return;
     Manager().CancelAll();
+    MarkPendingChanged();
     SetFlag(DataGame::firstClearNotification);
 }
 
 void NotificationConsoleMake::OnEnable() {
-    Manager().onDelivered = [](const Notification& shown) { QueueEvent(Format("Notification {0} shown", *shown.id)); };
+    Manager().onDelivered = [](const Notification& shown) {
+        MarkPendingChanged();
+        QueueEvent(Format("Notification {0} shown", *shown.id));
+    };
     Manager().onExpired = [](const Notification& lost) { QueueEvent(Format("Notification {0} expired", lost.title)); };
 }
 
@@ -111,6 +115,7 @@ void NotificationConsoleMake::CancelAllNotificationAfter8Day() {
         const std::string key = KeyOfDay(GetDateTime(day, kDailyHour, 0));
         if (!Prefs().HasKey(key)) continue;
         Manager().Cancel(Prefs().GetInt(key));
+        MarkPendingChanged();
         Prefs().DeleteKey(key);
     }
     Prefs().Save();
@@ -134,12 +139,15 @@ int NotificationConsoleMake::SendNotification(std::string title, std::string bod
                               .largeIcon = "icon_large",
                               .badgeNumber = badgeNumber,
                               .reschedule = reschedule};
-    return Manager().Schedule(std::move(notification)).value_or(0);
+    const int scheduled = Manager().Schedule(std::move(notification)).value_or(0);
+    if (scheduled != 0) MarkPendingChanged();
+    return scheduled;
 }
 
 void NotificationConsoleMake::CancelPendingNotificationItem(const Notification& pending) {
     if (!pending.id) return;
     Manager().Cancel(*pending.id);
+    MarkPendingChanged();
     QueueEvent(Format("Notification {0} cancelled", *pending.id));
 }
 
@@ -156,5 +164,9 @@ void NotificationConsoleMake::SaveTime(std::string_view nameSave, DateTime time)
 }
 
 void NotificationConsoleMake::QueueEvent(std::string_view eventText) { DebugCustom::Log(eventText); }
+
+void NotificationConsoleMake::MarkPendingChanged() {
+    if (NotificationConsoleMake* plan = Find()) plan->updatePendingNotifications = true;
+}
 
 }  // namespace wk

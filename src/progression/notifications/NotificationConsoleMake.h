@@ -17,6 +17,11 @@ public:
     /// Leaves the id to the service.
     static constexpr int kAnyId = -1;
 
+    /// The service's pending list has changed: set after every schedule, cancel and delivery.
+    bool updatePendingNotifications = false;
+    /// Whether the plan runs inside the game; the plan itself does not look at it.
+    bool checkInGame = false;
+
     /// Gives the id, or 0 when the service makes no notification.
     static int SendNotification(std::string title, std::string body, DateTime deliveryTime, int id,
                                 std::optional<int> badgeNumber = {}, bool reschedule = true,
@@ -49,6 +54,7 @@ protected:
 private:
     static void PlanDaily(DateTime (*dateTimeOf)(int, int, int), int firstDay);
     static void QueueEvent(std::string_view eventText);
+    static void MarkPendingChanged();
 };
 
 }  // namespace wk

@@ -62,20 +62,23 @@ Routine ShareRecordUI::ShareScreenshot() {
     Game().dailyMissionPopup->AddShare(1);
     imageCaptureWhiteObject->SetActive(false);
     Ads().ToggleBanner(false);
-    co_await EndOfFrame();
-
-    const std::string file = "ShareMonster-" + Snapshot::TimeText() + ".png";
-    const std::string png = Snapshot::ToPng(CaptureScreen());
-    if (!png.empty() && Service<Files>().WriteNow(file, png)) {
-        isSheetOpen_ = true;
-        Service<PhonePictures>().Share(file, "Share Monster...", [this] { isSheetOpen_ = false; });
-        co_await Until([this] { return !isSheetOpen_; });
-        Reward();
-    } else {
-        ShowMessage(Translate("PictureNotSaved"));
-    }
+    co_await ShareScreenshotWithText([this] { Reward(); });
     PoseForPhoto(false);
     if (!NativeAdsManager::IsBottomPanelActive()) Ads().ToggleBanner(true);
+}
+
+Routine ShareRecordUI::ShareScreenshotWithText(Callback shared) {
+    co_await EndOfFrame();
+    const std::string file = "ShareMonster-" + Snapshot::TimeText() + ".png";
+    const std::string png = Snapshot::ToPng(CaptureScreen());
+    if (png.empty() || !Service<Files>().WriteNow(file, png)) {
+        ShowMessage(Translate("PictureNotSaved"));
+        co_return;
+    }
+    isSheetOpen_ = true;
+    Service<PhonePictures>().Share(file, "Share Monster...", [this] { isSheetOpen_ = false; });
+    co_await Until([this] { return !isSheetOpen_; });
+    Call(shared);
 }
 
 void ShareRecordUI::PoseForPhoto(bool isPosing) {

@@ -35,7 +35,10 @@ protected:
     void Awake() override;
 
 private:
+    /// Poses for the photo, shares it and pays for the first share.
     Routine ShareScreenshot();
+    /// Captures the screen to a file and opens the share sheet; `shared` runs when the sheet has closed.
+    Routine ShareScreenshotWithText(Callback shared);
     void PoseForPhoto(bool isPosing);
     void Reward();
 

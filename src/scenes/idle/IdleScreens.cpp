@@ -102,6 +102,7 @@ OfflineRewardPopup& BuildOfflineReward(Node& popups) {
         ui::Label(panel, "timeOfflineText", {.at = {0, 262}, .size = {740, 130}, .fontSize = 96, .style = Title});
     BuildEarnings(panel, -190, kDollaIcon, popup.dollaInforText, popup.dollaValueGettedText);
     BuildEarnings(panel, 190, "ui/icon/coin", popup.coinInforText, popup.coinValueGettedText);
+    ui::Ambience(panel, "coins", {ui::CoinBurst()}, {.at = {190, 40}});
     popup.detailValueGettedText =
         ui::Label(panel, "detailValueGettedText", {.at = {0, -228}, .size = {740, 56}, .fontSize = 40});
     popup.claimButton = ui::Button(panel, "claimButton", {.at = {-190, -370}, .size = {340, 150}, .term = "Claim"});

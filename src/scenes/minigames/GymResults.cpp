@@ -42,6 +42,7 @@ GymCompleteUI* BuildWorkoutResult(Node& popups) {
     Node& panel = ui::PanelOf(popup);
     popup.repsCountText = BuildGain(panel, "repsCountText", -200, "gym/icon/dumbbell");
     popup.coinText = BuildGain(panel, "coinText", 200, "ui/icon/coins");
+    ui::Ambience(panel, "coins", {ui::CoinBurst()}, {.at = {200, 245}});
 
     popup.processingEXPLevelImage = ui::Bar(panel, "processingEXPLevelImage", {{60, -150}, {640, 72}}, ui::kBlue);
     Image* badge = ui::Card(panel, "level", {.at = {-290, -150}, .size = {190, 120}, .color = ui::kViolet.face});

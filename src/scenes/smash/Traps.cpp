@@ -1,6 +1,7 @@
 #include "battle/smash/SmashManager.h"
 #include "battle/smash/traps/DragPointFingerRigibody2d.h"
 #include "battle/smash/traps/GManControll.h"
+#include "battle/smash/traps/ObjectCollision.h"
 #include "battle/smash/traps/SawTrapControll.h"
 #include "battle/smash/traps/SpriteTiledFocusTarget.h"
 #include "battle/smash/traps/StickTrapControll.h"
@@ -40,10 +41,12 @@ Collider2D& AddCollider(Node& node, Shape2D shape, LayerMask collidesWith) {
     return collider;
 }
 
-void Arm(TrapCollision& trap, Node& part, Shape2D shape, EffectPooling& impacts, int dameage) {
-    trap.objectCollision = &AddCollider(part, std::move(shape), SmashLayer::kArenaSides | SmashLayer::kRagdoll);
+Collider2D& Arm(TrapCollision& trap, Node& part, Shape2D shape, EffectPooling& impacts, int dameage) {
+    Collider2D& collider = AddCollider(part, std::move(shape), SmashLayer::kArenaSides | SmashLayer::kRagdoll);
+    trap.objectCollision = &part.Add<ObjectCollision>();
     trap.touchFXPooling = &impacts;
     trap.dameage = dameage;
+    return collider;
 }
 
 template <class Trap>
@@ -71,8 +74,7 @@ StickTrapControll& BuildStick(Node& arena, EffectPooling& impacts) {
     // Heavy rather than kinematic, so that it gives way when the monster is pinned against a wall.
     AddFloatingBody(finger.node()).mass = 30;
     finger.objectMainRB = &AddFloatingBody(stick);
-    Arm(trap, stick, Shape2D::Box(stick.LocalRect()), impacts, 8);
-    finger.objectMainCollider2D = trap.objectCollision;
+    finger.objectMainCollider2D = &Arm(trap, stick, Shape2D::Box(stick.LocalRect()), impacts, 8);
     finger.hinge = &stick.Add<HingeJoint2D>();
     finger.hinge->SetEnabled(false);
     finger.reach = Rect::Around(kArena.Centre(), kArena.Size() - Vec2{kSize.x, kSize.x});
@@ -85,9 +87,9 @@ SawTrapControll& BuildSaw(Node& arena, SmashManager& smash, EffectPooling& impac
     saw.rbSaw = &AddFloatingBody(saw.node());
     // Fast enough for the rim alone to pass the speed that hurts.
     saw.revSpeed = 1380;
-    Arm(saw, saw.node(), Shape2D::Circle(0.62f), impacts, 8);
-    saw.objectCollision->bounciness = 0.5f;
-    saw.objectCollision->friction = 0.05f;
+    Collider2D& rim = Arm(saw, saw.node(), Shape2D::Circle(0.62f), impacts, 8);
+    rim.bounciness = 0.5f;
+    rim.friction = 0.05f;
     Node& look = *ui::Group(saw, "look");
     ui::Sprite(look, "blade", "smash/prop/blade");
     ui::Sprite(look, "hub", "smash/prop/hub");

@@ -12,6 +12,7 @@ namespace {
 
 constexpr Vec2 kSlotSize{284, 384};
 constexpr float kSlotGap = 16;
+constexpr float kRowHeight = kSlotSize.y + kSlotGap;
 
 FoodShopRowCellView* BuildSlot(Node& row, float x) {
     const Image* card = ui::Card(row, "FoodShopRowCellView", {.at = {x, 0}, .size = kSlotSize});
@@ -50,11 +51,12 @@ void BuildFoodShop(Node& popups, TalkingManager& pet) {
     ui::CoinCounter(shop, false);
 
     ui::Pill(panel, "hollow", {.at = {0, -26}, .size = {922, 1350}, .color = ui::kSand});
-    RecyclingList* list = ui::List(panel, "list", {{0, -26}, {922, 1340}}, kSlotSize.y + kSlotGap);
+    RecyclingList* list = ui::List(panel, "list", {{0, -26}, {922, 1340}}, kRowHeight);
     list->padding = 6;
     list->cellPrefab = BuildRow;
     shop.controllEndhancedListFoodShop = &list->node().Add<ControllEndhancedListFoodShop>();
     shop.controllEndhancedListFoodShop->scroller = list;
+    shop.controllEndhancedListFoodShop->sizeCell = kRowHeight;
 
     shop.textPooling = &ui::Holder<TextPooling>(shop);
     shop.textPooling->prefab = [](Node& parent) -> Text& {

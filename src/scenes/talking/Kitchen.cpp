@@ -40,7 +40,7 @@ void BuildKitchen(TalkingUI& screen, const TalkingManager& pet) {
     screen.kitchenRoomUI = &kitchen;
     kitchen.tutorial = &kitchen.node().Add<KitchenTutorial>();
     kitchen.tutorial->kitchen = &kitchen;
-    kitchen.shopIcon = Pictures::Get("food/Shop");
+    kitchen.plusFoodInfor = {.name = "Shop", .iconSprite = Pictures::Get("food/Shop")};
 
     kitchen.foodShopButton =
         ui::Button(kitchen, "foodShopButton",

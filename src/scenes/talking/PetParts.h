@@ -12,7 +12,7 @@ void BuildPetWorld(const GameScene& scene, TalkingManager& pet);
 void BuildPetScreen(Node& screens, TalkingManager& pet);
 void BuildKitchen(TalkingUI& screen, const TalkingManager& pet);
 void BuildGameRoom(TalkingUI& screen);
-void BuildBathRoom(TalkingUI& screen, const TalkingManager& pet);
+void BuildBathRoom(TalkingUI& screen, TalkingManager& pet);
 void BuildBedRoom(TalkingUI& screen, const TalkingManager& pet);
 void BuildFoodShop(Node& popups, TalkingManager& pet);
 void BuildPetPopups(Node& popups, TalkingManager& pet);

@@ -14,6 +14,8 @@
 #include "talking/rooms/BedRoomUI.h"
 #include "talking/rooms/BubbleInTalking.h"
 #include "talking/rooms/GameRoomUI.h"
+#include "talking/rooms/ShowerController.h"
+#include "talking/rooms/SoapController.h"
 #include "talking/rooms/TriggerToObject.h"
 #include "talking/screen/TalkingUI.h"
 
@@ -79,16 +81,27 @@ Button* BuildDoor(GameRoomUI& room, std::string name, Vec2 at, ui::Paint paint, 
     return button;
 }
 
-/// `reach` is what the held tool touches, about its picture.
-BathRoomUI::Tool BuildTool(BathRoomUI& room, const std::string& name, std::string_view picture, Vec2 at, Vec2 reach) {
+/// The picture that lies in the room, on a dish that takes the press. Returns the picture.
+Node& BuildToolRest(BathRoomUI& room, const std::string& name, std::string_view picture, Vec2 at,
+                    EventTrigger*& trigger) {
     Image* dish = ui::Image(room, name + "Trigger", "care/tab", {.at = at, .size = {240, 240}});
     dish->raycastTarget = true;
+    trigger = &dish->node().Add<EventTrigger>();
     Node& resting = ui::Image(dish, "resting", picture, {.size = {170, 170}})->node();
     ui::Sway(resting);
-    auto& held = ui::Hidden(ui::Group(room, name + "Controller", {.size = reach}))->Add<TriggerToObject>();
-    held.node().sorting = Sorting{SortingLayer::UI, 1};
+    return resting;
+}
+
+/// The tool in the hand. `reach` is what it touches, about its picture.
+template <class Tool>
+Tool& BuildHeldTool(BathRoomUI& room, const std::string& name, std::string_view picture, Vec2 reach,
+                    TriggerToObject* Tool::*trigger) {
+    Node& held = *ui::Hidden(ui::Group(room, name + "Controller", {.size = reach}));
+    held.sorting = Sorting{SortingLayer::UI, 1};
     ui::Image(held, "picture", picture);
-    return {.trigger = &dish->node().Add<EventTrigger>(), .imageObject = &resting, .triggerToObject = &held};
+    auto& tool = held.Add<Tool>();
+    tool.*trigger = &held.Add<TriggerToObject>();
+    return tool;
 }
 
 Emitter Suds() {
@@ -131,18 +144,22 @@ void BuildGameRoom(TalkingUI& screen) {
     room.bgNameItemGameCG = ui::Caption(room, "ballName", "PetBall", {0, kFloorY - 24}, 260)->node().Parent();
 }
 
-void BuildBathRoom(TalkingUI& screen, const TalkingManager& pet) {
+void BuildBathRoom(TalkingUI& screen, TalkingManager& pet) {
     auto& room = ui::Room<BathRoomUI>(screen);
     screen.bathRoomUI = &room;
-    room.soapController = BuildTool(room, "soap", "care/soap", ui::kLeftOfPet, {150, 110});
-    for (const BubbleInTalking* bubble : pet.bubbleInTalkings)
-        room.soapController.triggerToObject->targets.push_back(&bubble->node());
-    ui::Ambience(room.soapController.triggerToObject, "suds", {Suds()});
+    room.soapImageObject = &BuildToolRest(room, "soap", "care/soap", ui::kLeftOfPet, room.soapTrigger);
+    room.showerImageObject = &BuildToolRest(room, "shower", "care/shower", ui::kRightOfPet, room.showerTrigger);
 
-    room.showerController = BuildTool(room, "shower", "care/shower", ui::kRightOfPet, {160, 260});
-    room.showerController.triggerToObject->targets = {
-        &pet.talkingEnviromentsObject->GetInChildren<BoxAttackMonsterMain>()->node()};
-    ui::Ambience(room.showerController.triggerToObject, "spray", {Spray()}, {{-42, -24}});
+    auto& soap = BuildHeldTool<SoapController>(room, "soap", "care/soap", {150, 110}, &SoapController::triggerToObject);
+    pet.soapController = &soap;
+    for (const BubbleInTalking* bubble : pet.bubbleInTalkings) soap.triggerToObject->targets.push_back(&bubble->node());
+    ui::Ambience(soap, "suds", {Suds()});
+
+    auto& shower =
+        BuildHeldTool<ShowerController>(room, "shower", "care/shower", {160, 260}, &ShowerController::boxTrigger);
+    pet.showerController = &shower;
+    shower.boxTrigger->targets = {&pet.talkingEnviromentsObject->GetInChildren<BoxAttackMonsterMain>()->node()};
+    ui::Ambience(shower, "spray", {Spray()}, {{-42, -24}});
 }
 
 void BuildBedRoom(TalkingUI& screen, const TalkingManager& pet) {

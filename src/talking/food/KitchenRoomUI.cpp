@@ -17,8 +17,6 @@
 namespace wk {
 namespace {
 
-/// With nothing owned, the video drink comes first and the shop second.
-constexpr int kOfferCount = 2;
 constexpr int kShopOffer = 1;
 constexpr int kMonsterPosition = 1;
 /// The tutorial's two turns back lead from here to the made monster.
@@ -63,7 +61,11 @@ void KitchenRoomUI::Start() {
 
 int KitchenRoomUI::CarouselSize() const {
     return foodOwerData().isFoodTalkingOwerHaveFood() ? static_cast<int>(foodOwerData().foodTalkingOwers.size())
-                                                      : kOfferCount;
+                                                      : static_cast<int>(nullFoodTalkingInfors().size());
+}
+
+std::array<const FoodTalkingInfor*, 2> KitchenRoomUI::nullFoodTalkingInfors() const {
+    return {&grimaceInfor(), &plusFoodInfor};
 }
 
 FoodTalkingOwer* KitchenRoomUI::foodTalkingOwerCurrent() const {
@@ -104,10 +106,9 @@ void KitchenRoomUI::UpdateData() {
 }
 
 void KitchenRoomUI::ShowOffer() {
-    ShowEntry({grimaceInfor(), 0});
+    ShowEntry({*nullFoodTalkingInfors().at(static_cast<std::size_t>(indexFoodOwer)), 0});
     if (!IsOnShopOffer()) return;
     adsObject->SetActive(false);
-    iconFoodImage->picture = shopIcon;
     nameFoodText->SetTerm("Food_Shop");
 }
 
@@ -147,8 +148,7 @@ void KitchenRoomUI::SetOverMouth(bool isOver) {
 }
 
 void KitchenRoomUI::Release(bool isCanceled) {
-    // A press that opened the shop leaves the listener to the shop.
-    if (!Pet().shopTalkingUI->Opening()) Pet().UpStateMicroTalkingManager(true);
+    Pet().UpStateMicroTalkingManager(true);
     if (!std::exchange(isAddListenerUpdatePosFinger, false)) return;
     FingerController::Instance().fingerUpdatecallback.Remove(this);
     iconFoodTriggerToObject->node().SetActive(false);
@@ -165,10 +165,13 @@ void KitchenRoomUI::Release(bool isCanceled) {
 void KitchenRoomUI::ReduceFood(FoodTalkingOwer& entry) {
     entry.count = std::max(0, entry.count - 1);
     std::vector<MonsterRef>& queue = Pantry::MonsterQueue();
-    if (IsMonster(entry) && !queue.empty()) queue.erase(queue.begin());
-    if (entry.count == 0 && entry.foodTalkingInfor.foodTalkingType != FoodTalkingType::Grimace)
-        foodOwerData().Remove(entry);
+    if (&entry == monsterFoodOwer() && !queue.empty()) queue.erase(queue.begin());
+    if (entry.count == 0 && &entry != grimaceFoodOwer()) foodOwerData().Remove(entry);
     UpdateData();
 }
+
+FoodTalkingOwer* KitchenRoomUI::grimaceFoodOwer() { return foodOwerData().Find(FoodTalkingType::Grimace); }
+
+FoodTalkingOwer* KitchenRoomUI::monsterFoodOwer() { return foodOwerData().Find(FoodTalkingType::NewMonster); }
 
 }  // namespace wk

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+
+#include "data/FoodTalkingData.h"
 #include "engine/scene/Component.h"
 
 namespace wk {
@@ -12,7 +15,6 @@ class KitchenTutorial;
 class Text;
 class TriggerToObject;
 struct FoodTalkingOwer;
-struct Picture;
 
 /// The kitchen: a carousel of the owned food, from which the player drags to the pet's mouth.
 /// With nothing owned it offers the video drink and the shop instead.
@@ -30,7 +32,8 @@ public:
     Node* adsObject = nullptr;
     /// On only while dragging; its target is the mouth.
     TriggerToObject* iconFoodTriggerToObject = nullptr;
-    const Picture* shopIcon = nullptr;
+    /// The way into the shop that the carousel offers while nothing is owned. Its name is "Shop".
+    FoodTalkingInfor plusFoodInfor;
     /// Holds `monsterFoodCM`, which stands in for the icon of a made monster.
     Node* monsterFoodObjects = nullptr;
     CharacterManager* monsterFoodCM = nullptr;
@@ -46,6 +49,13 @@ public:
     bool TurnToEdible();
     /// Takes one. The entry is gone afterwards if that was its last.
     void ReduceFood(FoodTalkingOwer& entry);
+
+    /// The video drink's entry, which stays when it has run out. Null until the kitchen first opens.
+    static FoodTalkingOwer* grimaceFoodOwer();
+    /// The entry of the made monsters that wait to be eaten; null while there are none.
+    static FoodTalkingOwer* monsterFoodOwer();
+    /// What the carousel offers while nothing is owned: the video drink, then the shop.
+    std::array<const FoodTalkingInfor*, 2> nullFoodTalkingInfors() const;
 
 protected:
     void OnEnable() override;

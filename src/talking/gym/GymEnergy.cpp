@@ -40,9 +40,12 @@ void GymEnergy::UpdateData() {
 }
 
 void GymEnergy::Recover() {
-    const TimeSpan elapsed = GetSetTimeSave::GetTimeToNow(DataGame::dateTimeStartRecoveryEnergy);
-    // The clock has been turned back: nothing moves until it has caught up.
-    if (elapsed < TimeSpan::zero()) return;
+    TimeSpan elapsed = GetSetTimeSave::GetTimeToNow(DataGame::dateTimeStartRecoveryEnergy);
+    // A clock turned back would hold the energy for as long again, so the period starts afresh instead.
+    if (elapsed < TimeSpan::zero()) {
+        GetSetTimeSave::SetTime(DataGame::dateTimeStartRecoveryEnergy);
+        elapsed = TimeSpan::zero();
+    }
 
     const std::chrono::seconds period(recoveryOneEnergySecond);
     const TimeSpan begun = elapsed % period;

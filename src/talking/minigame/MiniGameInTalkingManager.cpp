@@ -1,11 +1,8 @@
 #include "talking/minigame/MiniGameInTalkingManager.h"
 
 #include "foundation/Shortcuts.h"
-#include "foundation/popups/QuestNotificationPopup.h"
 #include "foundation/view/ScaleCameraWithScreen.h"
 #include "talking/hitmouse/HitMouseManager.h"
-#include "talking/hitmouse/HitMouseUI.h"
-#include "talking/minigame/ChooseMiniGameTalkingUI.h"
 #include "talking/pet/TalkingManager.h"
 
 namespace wk {
@@ -14,10 +11,6 @@ void MiniGameInTalkingManager::Awake() {
     ScaleCameraWithScreen& fit = *Game().scaleCameraWithScreen;
     fit.objectsScalers.push_back({&hitMouseManager->node(), {kFieldScale, kFieldScale}});
     fit.Scale();
-}
-
-bool MiniGameInTalkingManager::IsShowing() const {
-    return chooseMiniGameTalkingUI->Opening() || hitMouseUI->Opening() || askQuitPopup->Opening();
 }
 
 void LeaveForGameRoom(Callback close) {

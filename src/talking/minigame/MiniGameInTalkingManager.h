@@ -30,9 +30,6 @@ public:
     LoseMiniGamePopup* loseMiniGamePopup = nullptr;
     ChooseMiniGameTalkingUI* chooseMiniGameTalkingUI = nullptr;
 
-    /// The chooser, hit-the-mouse or the quit question is open.
-    bool IsShowing() const;
-
 protected:
     void Awake() override;
 };

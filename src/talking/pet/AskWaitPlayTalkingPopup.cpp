@@ -1,7 +1,5 @@
 #include "talking/pet/AskWaitPlayTalkingPopup.h"
 
-#include <limits>
-
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
@@ -51,9 +49,9 @@ void AskWaitPlayTalkingPopup::Hide() {
 }
 
 void AskWaitPlayTalkingPopup::UpdateData() {
-    // A clock set far back must not overflow the count.
-    constexpr double kLongest = std::numeric_limits<int>::max() / 2.0;
-    const auto remaining = static_cast<float>(std::trunc(std::clamp(SecondsLeft(), 0.0, kLongest)));
+    // With the clock set back, the pet would sulk for as long again; the minute starts now instead.
+    if (SecondsLeft() > secondWait) GetSetTimeSave::SetTime(DataGame::dateTimeWaitPlayTalking);
+    const auto remaining = static_cast<float>(std::trunc(std::clamp(SecondsLeft(), 0.0, double{secondWait})));
     const auto show = [this](float seconds) { ShowSecondsLeft(static_cast<int>(std::lround(seconds))); };
     show(remaining);
     Tweens::Kill(kDetail);
@@ -88,12 +86,10 @@ void AskWaitPlayTalkingPopup::SkipWithCoins() {
     });
 }
 
+/// The wait and the anger stay for the next visit.
 void AskWaitPlayTalkingPopup::GoHome() {
     Hide();
-    FadeBlack([] {
-        TalkingManager::Instance().talkingUI->Hide();
-        Game().ChangePhaseHome();
-    });
+    TalkingManager::Instance().talkingUI->Leave([] { Game().ChangePhaseHome(); });
 }
 
 void AskWaitPlayTalkingPopup::OnApplicationFocus(bool hasFocus) {

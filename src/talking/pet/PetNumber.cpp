@@ -8,12 +8,13 @@
 namespace wk {
 namespace {
 
-/// Wide, because a stored value is taken as it is.
+/// Wide, so that no sum can overflow.
 int Clamped(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, 0, PetNumber::kFull)); }
 
 }  // namespace
 
-void PetNumber::Load() { value_ = Prefs().GetInt(key_, fallback_); }
+/// A store that was edited by hand may hold anything.
+void PetNumber::Load() { value_ = Clamped(Prefs().GetInt(key_, fallback_)); }
 
 bool PetNumber::Set(int value) {
     const bool wasFull = IsFull();

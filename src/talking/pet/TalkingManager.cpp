@@ -6,16 +6,26 @@
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/EarnCoinsPopup.h"
 #include "foundation/popups/NotificationPopup.h"
+#include "foundation/popups/QuestNotificationPopup.h"
 #include "foundation/settings/Toggle.h"
 #include "foundation/widgets/SlotStateSkeleton.h"
+#include "talking/hitmouse/HitMouseUI.h"
+#include "talking/minigame/ChooseMiniGameTalkingUI.h"
 #include "talking/minigame/MiniGameInTalkingManager.h"
 #include "talking/pet/AskWaitPlayTalkingPopup.h"
 #include "talking/rooms/BedRoomUI.h"
 #include "talking/screen/TalkingUI.h"
+#include "talking/screen/TimingModeTalking.h"
 #include "talking/shop/ShopTalkingUI.h"
 #include "talking/voice/MicroTalkingManager.h"
 
 namespace wk {
+namespace {
+
+/// Shown, and not on its way out.
+bool IsUp(const UIBase& screen) { return screen.isOpenning && !screen.isHideRunning; }
+
+}  // namespace
 
 void TalkingManager::InitData() {
     UpdateMonsterMain(MonsterMainData::Get().WithId(Prefs().GetInt(DataGame::idMainMonsterPick_FBRemote)));
@@ -44,7 +54,7 @@ void TalkingManager::Enter(StatusTalking room) {
 void TalkingManager::Show() {
     talkingEnviromentsObject->SetActive(true);
     SetStateStartIn(statusTalkingStartIn);
-    timingModeTalking->SetActive(true);
+    timingModeTalking->node().SetActive(true);
     PlayOnController& audioAds = PlayOnController::Instance();
     audioAds.callbackStartShow.Add(this, &TalkingManager::StateOffMicroTalkingManagerWithAudioAds);
     audioAds.callbackEndShow.Add(this, &TalkingManager::StateOnMicroTalkingManagerWithAudioAds);
@@ -90,14 +100,23 @@ void TalkingManager::UpdateMonsterMain(const MonsterMainInfor& monster) {
 void TalkingManager::UpStateMicroTalkingManager(bool isOn) {
     if (!IsOpen()) return;
     SetStateIdle();
-    talkingUI->microTalkingManager->node().SetActive(isOn);
+    // Whoever turns it on, the microphone stays closed where the pet cannot listen.
+    talkingUI->microTalkingManager->node().SetActive(isOn && MayListen());
 }
 
-void TalkingManager::StateOnMicroTalkingManagerWithAudioAds() {
-    const bool isCovered = askWaitPlayTalkingPopup->Opening() || shopTalkingUI->Opening() ||
-                           Game().earnCoinsPopup->Opening() || Game().notificationPopup->Opening() ||
-                           miniGameInTalkingManager->IsShowing();
-    if (!isCovered && !isPlayingGame && !isPlayingItemGame && !isDontTalking()) UpStateMicroTalkingManager(true);
+bool TalkingManager::MayListen() const {
+    const MiniGameInTalkingManager& games = *miniGameInTalkingManager;
+    const GameManager& game = Game();
+    const UIBase* const covers[] = {askWaitPlayTalkingPopup,
+                                    shopTalkingUI,
+                                    game.earnCoinsPopup,
+                                    game.notificationPopup,
+                                    game.questNotificationPopup,
+                                    games.chooseMiniGameTalkingUI,
+                                    games.hitMouseUI,
+                                    games.askQuitPopup};
+    const bool isCovered = std::ranges::any_of(covers, [](const UIBase* cover) { return IsUp(*cover); });
+    return !isCovered && !isPlayingGame && !isPlayingItemGame && !isDontTalking();
 }
 
 /// The bedroom answers by waking the pet.

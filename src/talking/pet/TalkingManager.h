@@ -17,9 +17,12 @@ class AskWaitPlayTalkingPopup;
 class BubbleInTalking;
 class MiniGameInTalkingManager;
 class ShopTalkingUI;
+class ShowerController;
 class SkeletonAnimation;
 class SlotStateSkeleton;
+class SoapController;
 class TalkingUI;
+class TimingModeTalking;
 class UnlockTalkingPopup;
 
 /// The talking pet. It lives for the whole run, so its needs also fall while another mode is played.
@@ -61,7 +64,10 @@ public:
     Vec2 posYBathRoom;
     Vec2 posYBedRoom;
     Node* colliderMouth = nullptr;
-    Node* timingModeTalking = nullptr;
+    SoapController* soapController = nullptr;
+    ShowerController* showerController = nullptr;
+    /// On while the mode is open, and on through its mini games.
+    TimingModeTalking* timingModeTalking = nullptr;
     std::vector<BubbleInTalking*> bubbleInTalkings;
     /// Oldest first.
     std::deque<BubbleInTalking*> bubbleShowInTalkings;
@@ -113,7 +119,7 @@ public:
     void SetStateStartIn(StatusTalking room);
     void UpdateRoom(StatusTalking room);
     void UpdateMonsterMain(const MonsterMainInfor& monster);
-    /// Switches the voice listener, while the mode is open. The caller decides whether it should.
+    /// Switches the voice listener, while the mode is open. It stays off while `MayListen` is false.
     void UpStateMicroTalkingManager(bool isOn);
 
     // The numbers.
@@ -150,7 +156,9 @@ private:
     void InitData();
     void TurnLightOn();
     void StateOffMicroTalkingManagerWithAudioAds() { UpStateMicroTalkingManager(false); }
-    void StateOnMicroTalkingManagerWithAudioAds();
+    void StateOnMicroTalkingManagerWithAudioAds() { UpStateMicroTalkingManager(true); }
+    /// No popup covers the pet, no game is on, and the room is one where it listens.
+    bool MayListen() const;
 
     PetNumber& NeedOf(StatusTalking room);
     void StartDecay();

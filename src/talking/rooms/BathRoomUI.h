@@ -6,32 +6,23 @@ namespace wk {
 
 class AudioPlayer;
 class EventTrigger;
-class TriggerToObject;
 
 /// The bathroom: the soap covers the pet in foam, and the shower washes it off.
+/// A press on a tool's picture takes the tool up, and the end of that touch puts it back.
 class BathRoomUI : public Component {
 public:
-    struct Tool {
-        EventTrigger* trigger = nullptr;
-        /// Its picture while it lies in the room.
-        Node* imageObject = nullptr;
-        /// Follows the finger, and is on only while held.
-        TriggerToObject* triggerToObject = nullptr;
-    };
-
-    Tool soapController;
-    Tool showerController;
+    EventTrigger* soapTrigger = nullptr;
+    EventTrigger* showerTrigger = nullptr;
+    /// The tools' pictures while they lie in the room.
+    Node* soapImageObject = nullptr;
+    Node* showerImageObject = nullptr;
 
 protected:
     void Start() override;
     void OnDisable() override;
 
 private:
-    void Wire(const Tool& tool, const char* usedEvent);
-    void Lather(Node& spot);
-
     AudioPlayer* showerAP = nullptr;
-    AudioPlayer* soapAP = nullptr;
 };
 
 }  // namespace wk

@@ -12,7 +12,9 @@
 namespace wk {
 namespace {
 
-FoodTalkingOwer* OwnedPotions() { return TalkingManager::Instance().foodTalkingOwersData.Find(FoodTalkingType::Sleep); }
+FoodTalkingOwer* sleepFoodTalkingOwer() {
+    return TalkingManager::Instance().foodTalkingOwersData.Find(FoodTalkingType::Sleep);
+}
 
 void ApplyPotion() {
     TalkingManager::Instance().UpdateAllNumberStatus(FoodTalkingData::Get().OfType(FoodTalkingType::Sleep));
@@ -45,7 +47,7 @@ bool BedRoomUI::SwitchLight(bool wantsDark) {
 void BedRoomUI::SetTurnShadowInBedRoom(bool isDark) { shadowInBedRoom->SetActive(isDark); }
 
 void BedRoomUI::UpdateStateSleepButton() {
-    const FoodTalkingOwer* potions = OwnedPotions();
+    const FoodTalkingOwer* potions = sleepFoodTalkingOwer();
     adsIconMedicineSleepObject->SetActive(!potions);
     countMedicineSleepText->node().Parent()->SetActive(potions != nullptr);
     if (potions) countMedicineSleepText->SetText(std::to_string(potions->count));
@@ -53,7 +55,7 @@ void BedRoomUI::UpdateStateSleepButton() {
 
 void BedRoomUI::TakePotion() {
     PlaySound(Clips().tapPlayAudioClip);
-    FoodTalkingOwer* potions = OwnedPotions();
+    FoodTalkingOwer* potions = sleepFoodTalkingOwer();
     if (!potions) {
         WatchVideo(DataGame::fb_Position_Sleep, ApplyPotion);
         return;

@@ -18,6 +18,7 @@
 #include "talking/rooms/GameRoomUI.h"
 #include "talking/screen/FeelingLine.h"
 #include "talking/screen/StatusElementUI.h"
+#include "talking/screen/TimingModeTalking.h"
 
 namespace wk {
 namespace {
@@ -88,7 +89,7 @@ void TalkingUI::Leave(Callback next) {
     FadeBlack([this, next = std::move(next)] {
         Hide();
         next();
-        TalkingManager::Instance().timingModeTalking->SetActive(false);
+        TalkingManager::Instance().timingModeTalking->node().SetActive(false);
     });
 }
 

@@ -17,7 +17,8 @@ void FoodShopCellView::SetData(std::span<const FoodTalkingInfor> items, int star
 
 void ControllEndhancedListFoodShop::LoadData() {
     foodTalkingInfors = FoodTalkingData::Get().foodTalkingInforsSorting;
-    scroller->fillCell = [this](Node& cell, int row) { FillRow(cell, row); };
+    scroller->cellLength = GetCellViewSize();
+    scroller->fillCell = [this](Node& cell, int row) { GetCellView(cell, row); };
     scroller->Reload(GetNumberOfCells());
 }
 
@@ -30,10 +31,12 @@ void ControllEndhancedListFoodShop::JumpToCell(int row) {
     scroller->ScrollTo(row, 0, kSeconds).SetEase(Ease::OutQuad);
 }
 
-void ControllEndhancedListFoodShop::FillRow(Node& cell, int row) const {
+FoodShopCellView& ControllEndhancedListFoodShop::GetCellView(Node& cell, int row) const {
     const int first = row * numberOfCellsPerRow;
     cell.name = Format("Cell {0} to {1}", first, first + numberOfCellsPerRow - 1);
-    cell.Get<FoodShopCellView>()->SetData(foodTalkingInfors, first);
+    FoodShopCellView& view = *cell.Get<FoodShopCellView>();
+    view.SetData(foodTalkingInfors, first);
+    return view;
 }
 
 }  // namespace wk

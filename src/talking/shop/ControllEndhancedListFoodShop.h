@@ -24,16 +24,20 @@ class ControllEndhancedListFoodShop : public Component {
 public:
     static constexpr int numberOfCellsPerRow = 3;
 
+    /// The height of a row.
+    float sizeCell = 0;
     /// Its cells are `FoodShopCellView`s.
     RecyclingList* scroller = nullptr;
 
     void LoadData();
+    /// The rows.
     int GetNumberOfCells() const;
+    float GetCellViewSize() const { return sizeCell; }
+    /// Makes a row that the list recycles show its items.
+    FoodShopCellView& GetCellView(Node& cell, int row) const;
     void JumpToCell(int row);
 
 private:
-    void FillRow(Node& cell, int row) const;
-
     std::vector<FoodTalkingInfor> foodTalkingInfors;
 };
 

@@ -1,6 +1,7 @@
 #include "talking/voice/AudioClipExtension.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace wk {
@@ -37,10 +38,13 @@ int GetPositionStartSilenceFromEnd(std::span<const float> samples) {
     return static_cast<int>(found == samples.rend() ? std::ssize(samples) : samples.rend() - found) - 1;
 }
 
-AudioClip ChangeVolumnAudioClip(const AudioClip& clip, float percent) {
+AudioClip LouderUpTo(const AudioClip& clip, float gain, float loudestPeak) {
     std::vector<float> samples(clip.Samples().begin(), clip.Samples().end());
-    for (float& sample : samples) sample *= percent;
-    return AudioClip::FromSamples("ChangeVolumnClip", std::move(samples), clip.Channels(), clip.Frequency());
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    const float factor = peak * gain > loudestPeak ? loudestPeak / peak : gain;
+    for (float& sample : samples) sample *= factor;
+    return AudioClip::FromSamples("LouderClip", std::move(samples), clip.Channels(), clip.Frequency());
 }
 
 }  // namespace AudioClipExtension

@@ -19,8 +19,8 @@ AudioClip TrimFromTo(const AudioClip& clip, int positionFrom, int positionTo);
 AudioClip TrimSilence(const AudioClip& clip, TypeTrim typeTrim);
 /// The index of the last sample that is not 0, or the last index when all are.
 int GetPositionStartSilenceFromEnd(std::span<const float> samples);
-/// Does not clamp.
-AudioClip ChangeVolumnAudioClip(const AudioClip& clip, float percent);
+/// Multiplies by `gain`, or by less where that would take the loudest sample past `loudestPeak`.
+AudioClip LouderUpTo(const AudioClip& clip, float gain, float loudestPeak);
 
 }  // namespace AudioClipExtension
 

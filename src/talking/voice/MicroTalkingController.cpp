@@ -10,7 +10,9 @@ namespace {
 
 constexpr float kPauseBeforeListening = 0.7f;
 constexpr float kSoundPoll = 0.1f;
+/// A quiet take is raised this much at most, and a loud one only as far as a peak that sits with the effects.
 constexpr float kGain = 3;
+constexpr float kLoudestPeak = 0.5f;
 
 }  // namespace
 
@@ -61,7 +63,7 @@ Routine MicroTalkingController::RecordLoop() {
         soundCheck_ = StartRoutine(CheckSound());
         co_await WaitForSilence();
 
-        const AudioClip take = AudioClipExtension::ChangeVolumnAudioClip(FinishTake(), kGain);
+        const AudioClip take = AudioClipExtension::LouderUpTo(FinishTake(), kGain, kLoudestPeak);
         if (!pet.SetStateTalking(reset)) co_return;
         isTalking = true;
         audioSource->Play(take);

@@ -117,6 +117,30 @@ TEST_F(PvpLeagueTest, TheUsersRowEndsAtItsNewRankWithTheCupsSaved) {
     EXPECT_EQ(PlayerInforRankingDatas::ReadFile()->playerInforRankingDataList.size(), 15);
 }
 
+TEST_F(PvpLeagueTest, TheRowsAroundTheUserKeepTheirRanksAndTheNewPlaceShowsOnlyWhenReached) {
+    Store({300, 200, 100, 20}, 30);
+    Launch();
+    RankCompletePvp& screen = *Pvp().rankCompletePvp;
+    const ControllEndhancedListRanking& list = *screen.controllEndhanced;
+    const auto isBlocked = [] { return Game().ignoreRaycastUI->IsActive(); };
+
+    screen.ShowWithAddCupUser(7);
+    ASSERT_TRUE(RunUntil([&] { return !isBlocked(); }, 3));
+    ASSERT_EQ(list.playerInforRankingList.size(), 5);
+    EXPECT_EQ(list.playerInforRankingList.back()->numberRank, 5);
+    EXPECT_EQ(list.GetCell(PlayerInforFakeRanking::kUserId)->totalCupText->GetText(), "37");
+
+    screen.ShowWithAddCupUser(150);
+    RunFor(0.2f);
+    const PlayerInforCellViewPvp* arrival = list.GetCell(PlayerInforRankingData::kArrivalId);
+    ASSERT_NE(arrival, nullptr);
+    EXPECT_EQ(arrival->node().alpha, 0);
+    ASSERT_TRUE(RunUntil([&] { return !isBlocked(); }, 3));
+    EXPECT_EQ(arrival->node().alpha, 1);
+    EXPECT_EQ(arrival->indexText->GetText(), "3");
+    EXPECT_EQ(UserCups(), 187);
+}
+
 TEST_F(PvpLeagueTest, AWinsCupsGoByTheSortedPositionAndAreClaimedOnce) {
     Launch();
     League().AddUserCups(60000);

@@ -3,7 +3,7 @@ import numpy as np
 
 from . import RATE, BakeError, frames
 
-MUSIC_LOUDNESS_DB = -19  # over the whole loop
+MUSIC_LOUDNESS_DB = -24  # over the whole loop, low enough that the quietest tap is heard above it
 EFFECT_LOUDNESS_DB = -16  # over the loudest moment
 MOMENT_SECONDS = 0.15
 KNEE, CEILING = 0.6, 0.85  # the encoder overshoots, so peaks stay well below full scale
@@ -21,7 +21,7 @@ def music(samples, seconds):
 def effect(samples, level_db=0, loop_seconds=None):
     samples = _audible(samples)
     samples = _without_rumble(_fold(samples, loop_seconds)) if loop_seconds else _trim(samples)
-    return _limit(samples * gain(EFFECT_LOUDNESS_DB + level_db) / _loudest_moment(samples))
+    return _limit(samples * gain(EFFECT_LOUDNESS_DB + level_db) / loudest_moment(samples))
 
 
 def gain(decibels):
@@ -34,7 +34,8 @@ def heard_power(samples):
     return (weighted**2).reshape(len(samples), -1).mean(axis=1)
 
 
-def _loudest_moment(samples):
+def loudest_moment(samples):
+    """The root of the heard power over the loudest MOMENT_SECONDS."""
     window = frames(MOMENT_SECONDS)
     energy = np.cumsum(np.pad(heard_power(samples), window))
     return np.sqrt((energy[window:] - energy[:-window]).max() / window)

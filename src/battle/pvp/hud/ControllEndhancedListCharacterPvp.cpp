@@ -9,7 +9,9 @@ namespace wk {
 
 void ControllEndhancedListCharacterPvp::LoadData() {
     monsterDataList = StrongestFirst(PlacedMonsters());
-    isSelected_.assign(monsterDataList.size(), false);
+    dataCharacterRowCellViewDictionary.clear();
+    for (const MonsterRef& monster : monsterDataList)
+        dataCharacterRowCellViewDictionary.push_back({.monsterData = monster});
     Reload();
 }
 
@@ -17,16 +19,16 @@ void ControllEndhancedListCharacterPvp::SetSelected(int index, bool isSelected) 
     GameplayPvp& battle = *Pvp().gameplayPvp;
     if (!battle.IsPreparing() || IsSelected(index) == isSelected) return;
 
-    const MonsterRef& monster = monsterDataList[index];
+    CharacterRowCellViewData& data = dataCharacterRowCellViewDictionary[index];
     MonsterCell* cell = GetRowCellView(index);
     if (!isSelected) {
-        battle.RemoveCharacterFromBox(*monster);
-    } else if (!battle.SetPlaceCharacterToSortBoxs(monster)) {
+        battle.RemoveCharacterFromBox(*data.monsterData);
+    } else if (!battle.SetPlaceCharacterToSortBoxs(data.monsterData)) {
         if (cell) ShowNotice(Translate("NotificationFullBoxMapPvp"));
         return;
     }
-    isSelected_[index] = isSelected;
-    if (cell) cell->SetData(monster, index);
+    data.isSelected = isSelected;
+    if (cell) cell->SetData(data.monsterData, index);
 }
 
 void ControllEndhancedListCharacterPvp::SelectRowCellView(int count) {

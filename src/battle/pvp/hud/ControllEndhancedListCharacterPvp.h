@@ -5,6 +5,12 @@
 
 namespace wk {
 
+/// Whether an entry of the list stands on the board.
+struct CharacterRowCellViewData {
+    bool isSelected = false;
+    MonsterRef monsterData;
+};
+
 /// The battle screen's list, in which a tap puts a monster on the board or takes it off.
 class ControllEndhancedListCharacterPvp : public MonsterList {
 public:
@@ -12,7 +18,7 @@ public:
     void LoadData();
     /// Null before the first game.
     MonsterRef Strongest() const { return monsterDataList.empty() ? nullptr : monsterDataList.front(); }
-    bool IsSelected(int index) const { return isSelected_.at(index); }
+    bool IsSelected(int index) const { return dataCharacterRowCellViewDictionary.at(index).isSelected; }
     /// Does nothing once the fight has started. A full board is announced only for an entry in sight.
     void SetSelected(int index, bool isSelected);
     /// The first `count` entries.
@@ -20,7 +26,8 @@ public:
     void DisSelectRowCellView(int count);
 
 private:
-    std::vector<bool> isSelected_;
+    /// By the index in the list; a new game starts it afresh.
+    std::vector<CharacterRowCellViewData> dataCharacterRowCellViewDictionary;
 };
 
 class CharacterRowCellView : public MonsterCell {

@@ -22,7 +22,8 @@ void ControllEndhancedListRanking::LoadData() {
 
 void ControllEndhancedListRanking::LoadDataWithAddCupNew(int cupAdd) {
     PvpLeague& league = Pvp().league;
-    const auto arrival = std::make_shared<PlayerInforRankingData>(league.GetPlayerInforUser());
+    const auto arrival = std::make_shared<PlayerInforRankingData>();
+    arrival->Copy(league.GetPlayerInforUser());
     arrival->playerInforFakeRanking.id = PlayerInforRankingData::kArrivalId;
     arrival->totalCup += cupAdd;
 

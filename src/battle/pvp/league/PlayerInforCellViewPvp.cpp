@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "foundation/util/SaturatedSum.h"
 #include "foundation/util/StringExtension.h"
 
 namespace wk {
@@ -13,6 +14,7 @@ constexpr int kNameLength = 15;
 }  // namespace
 
 void PlayerInforCellViewPvp::SetData(const RankingRow& row) {
+    playerInforRankingData = row;
     row && row->Id() != PlayerInforRankingData::kArrivalId ? Show() : Hide();
     if (!row) return;
     bgCellImage->picture = row->Id() < 0 ? userSprite : otherSprite;
@@ -29,6 +31,12 @@ void PlayerInforCellViewPvp::SetDataCopy(const PlayerInforCellViewPvp& other) {
     flagImage->picture = other.flagImage->picture;
     bgCellImage->picture = other.bgCellImage->picture;
     Show();
+}
+
+void PlayerInforCellViewPvp::UpdateCupText(int addCup) {
+    if (!playerInforRankingData) return;
+    playerInforRankingData->totalCup = SaturatedSum(playerInforRankingData->totalCup, addCup);
+    totalCupText->SetText(std::to_string(playerInforRankingData->totalCup));
 }
 
 }  // namespace wk

@@ -23,6 +23,8 @@ struct PlayerInforRankingData {
     /// With any of the avatars.
     static PlayerInforRankingData For(PlayerInforFakeRanking player, int totalCup = 0);
 
+    /// Takes over all of `other`, as a row of its own: lists share rows, and later changes to `other` stay there.
+    void Copy(const PlayerInforRankingData& other) { *this = other; }
     int Id() const { return playerInforFakeRanking.id; }
     void LoadAvatarSprite();
 };

@@ -4,6 +4,7 @@
 #include "foundation/DataGame.h"
 #include "foundation/saving/GetSetTimeSave.h"
 #include "foundation/util/ListExtension.h"
+#include "foundation/util/SaturatedSum.h"
 
 namespace wk {
 namespace {
@@ -87,7 +88,7 @@ int PvpLeague::GetNumberTopPlayerInforUser() {
 }
 
 void PvpLeague::AddUserCups(int cups) {
-    playerInforRankingUser->totalCup += cups;
+    playerInforRankingUser->totalCup = SaturatedSum(playerInforRankingUser->totalCup, cups);
     playerInforRankingDatas.WriteFile();
 }
 

@@ -45,25 +45,29 @@ Routine RankCompletePvp::ShowWithAddCupUserCoroutine(int addCup) {
     floating.Active();
     co_await ScaleFloatingRow(kLiftedScale);
 
-    // Saved before the show, so that quitting in the middle of it loses nothing.
-    Pvp().league.AddUserCups(addCup);
     if (arrivalIndex == ControllEndhancedListRanking::kAbsent) {
-        co_await CountUpInPlace();
+        co_await CountUpInPlace(addCup);
     } else {
-        co_await Climb(userIndex, arrivalIndex);
+        co_await Climb(userIndex, arrivalIndex, addCup);
     }
     co_await ScaleFloatingRow(1);
     floating.InActive();
     BlockInput(false);
 }
 
-Routine RankCompletePvp::CountUpInPlace() {
-    controllEndhanced->Reload();
-    userPlayerInforCellViewPvp->SetDataCopy(CellOf(kUserId));
+// Each way saves the cups before it shows them, so that quitting in the middle of it loses nothing.
+
+Routine RankCompletePvp::CountUpInPlace(int addCup) {
+    PlayerInforCellViewPvp& user = CellOf(kUserId);
+    user.UpdateCupText(addCup);
+    Pvp().league.SaveDataAllPlayerInforRankingDataList();
+    userPlayerInforCellViewPvp->SetDataCopy(user);
     co_await Seconds(kBeatSeconds);
 }
 
-Routine RankCompletePvp::Climb(int userIndex, int arrivalIndex) {
+Routine RankCompletePvp::Climb(int userIndex, int arrivalIndex, int addCup) {
+    // The user's own row is out of sight from here on; the row it climbs to already shows the new cups.
+    Pvp().league.AddUserCups(addCup);
     const bool isShort = userIndex - arrivalIndex <= kLongestShortClimb;
     controllEndhanced->VacateUserRow(isShort);
     const Tween scroll = controllEndhanced->JumpToCell(arrivalIndex > kRowsAboveLanding ? kRowsAboveLanding : 0,

@@ -23,8 +23,8 @@ protected:
 
 private:
     Routine ShowWithAddCupUserCoroutine(int addCup);
-    Routine Climb(int userIndex, int arrivalIndex);
-    Routine CountUpInPlace();
+    Routine Climb(int userIndex, int arrivalIndex, int addCup);
+    Routine CountUpInPlace(int addCup);
     Routine ScaleFloatingRow(float scale);
     /// The view of that row, which is brought into sight if need be.
     PlayerInforCellViewPvp& CellOf(int id);

@@ -12,6 +12,7 @@ constexpr float kJumpSeconds = 0.15f;
 }  // namespace
 
 void CharacterCellView::SetData(const std::vector<MonsterRef>& monsters, int startingIndex) {
+    startingIndex_ = startingIndex;
     int index = startingIndex;
     for (MonsterCell* cell : rowCellViews) {
         cell->SetData(index < std::ssize(monsters) ? monsters[index] : nullptr, index);
@@ -20,9 +21,14 @@ void CharacterCellView::SetData(const std::vector<MonsterRef>& monsters, int sta
     node().name = Format("Cell {0} to {1}", startingIndex, index - 1);
 }
 
+MonsterCell* CharacterCellView::GetRowCellView(int dataIndex) const {
+    const int column = dataIndex - startingIndex_;
+    return column >= 0 && column < std::ssize(rowCellViews) ? rowCellViews[column] : nullptr;
+}
+
 MonsterCell* MonsterList::GetRowCellView(int dataIndex) const {
     const Node* row = scroller->CellAt(dataIndex / numberOfCellsPerRow);
-    return row ? row->Get<CharacterCellView>()->rowCellViews.at(dataIndex % numberOfCellsPerRow) : nullptr;
+    return row ? row->Get<CharacterCellView>()->GetRowCellView(dataIndex) : nullptr;
 }
 
 void MonsterList::JumpToCell(int dataIndex) {

@@ -10,12 +10,17 @@ namespace wk {
 class MonsterCell;
 class RecyclingList;
 
-/// One row of a `MonsterList`.
+/// One row of a `MonsterList`, in the battle screen and in the lobby alike.
 class CharacterCellView : public Component {
 public:
     std::vector<MonsterCell*> rowCellViews;
 
     void SetData(const std::vector<MonsterRef>& monsters, int startingIndex);
+    /// The cell that shows that entry, or null when it is not in this row.
+    MonsterCell* GetRowCellView(int dataIndex) const;
+
+private:
+    int startingIndex_ = 0;
 };
 
 /// Monsters in rows on a recycling list, as the lobby and the battle screen show them.

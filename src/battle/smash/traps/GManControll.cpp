@@ -4,6 +4,7 @@
 #include "battle/smash/SmashRules.h"
 #include "battle/smash/ragdoll/CharacterRagdoll.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/tween/Tween.h"
 #include "foundation/Shortcuts.h"
 
 namespace wk {
@@ -63,12 +64,18 @@ bool GManControll::Aim() {
 }
 
 void GManControll::FixedUpdate() {
-    if (!canShootLaser_ || !Aim() || !canAttack_.Pass()) return;
+    // Counted in physics steps, so that the beam hurts once a step however the frames fall.
+    secondsSinceAttack_ += Time::kFixedStep;
+    if (secondsSinceAttack_ >= kSecondsBetweenHits) SetCanAttack();
+    if (!canShootLaser_ || !Aim() || !std::exchange(canAttack, false)) return;
+    secondsSinceAttack_ = 0;
     CharacterRagdoll& ragdoll = *Smash().characterRagdoll;
     const Vec2 push{Direction().x, node().WorldPosition().y >= 0 ? -kVerticalPush : kVerticalPush};
     ragdoll.Dameage(dameage);
     ragdoll.AddForceDameage(push * powerForceToCharacter, targetObject->WorldPosition());
-    if (canPlaySound_.Pass()) PlayTouchSound();
+    if (!std::exchange(canPlaySound, false)) return;
+    Tweens::Delay(*this, kSecondsBetweenHitSounds, [this] { SetCanPlaySound(); });
+    PlayTouchSound();
 }
 
 }  // namespace wk

@@ -23,9 +23,14 @@ public:
     Node* targetObject = nullptr;
     LayerMask contactFilter = kAllLayers;
     std::vector<Node*> laserRefObjects;
+    // Each is off for a moment after its use, so that the beam hurts and yelps at a steady pace.
+    bool canAttack = true;
+    bool canPlaySound = true;
 
     void StartDrag();
     void EndDrag();
+    void SetCanAttack() { canAttack = true; }
+    void SetCanPlaySound() { canPlaySound = true; }
     bool IsShooting() const { return canShootLaser_; }
 
 protected:
@@ -44,8 +49,7 @@ private:
     static constexpr float kSecondsBetweenHits = 0.02f;
 
     TrapLoop laserAP_;
-    Throttle canAttack_{kSecondsBetweenHits};
-    Throttle canPlaySound_{kSecondsBetweenHitSounds};
+    float secondsSinceAttack_ = 0;
     bool isDragging_ = false;
     bool canShootLaser_ = false;
 };

@@ -4,6 +4,8 @@
 
 namespace wk {
 
+class Rigidbody2D;
+
 /// The spinning blade, which buzzes while it is held.
 class SawTrapControll : public TrapCollision {
 public:

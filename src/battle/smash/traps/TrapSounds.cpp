@@ -20,10 +20,4 @@ void TrapLoop::Stop() {
     if (player_) std::exchange(player_, nullptr)->Stop();
 }
 
-bool Throttle::Pass() {
-    if (Time::Now() < readyAt_) return false;
-    readyAt_ = Time::Now() + seconds_;
-    return true;
-}
-
 }  // namespace wk
