@@ -2,6 +2,7 @@
 
 #include "battle/mix/BattleMixManager.h"
 #include "battle/profile/AvatarUserPopup.h"
+#include "data/PlayerInforFakeRanking.h"
 #include "dressup/home/HomeUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -12,6 +13,10 @@
 namespace wk {
 
 std::string InforUserPopup::NameUser() { return Prefs().GetString(DataGame::nameUser, Translate("DefaultUserName")); }
+
+std::string InforUserPopup::ShownName(const PlayerInforFakeRanking& player) {
+    return player.id == PlayerInforFakeRanking::kUserId ? NameUser() : player.name;
+}
 
 void InforUserPopup::SetNameUser(std::string_view name) { Prefs().SetString(DataGame::nameUser, name); }
 
