@@ -15,7 +15,8 @@ namespace wk {
 std::string InforUserPopup::NameUser() { return Prefs().GetString(DataGame::nameUser, Translate("DefaultUserName")); }
 
 std::string InforUserPopup::ShownName(const PlayerInforFakeRanking& player) {
-    return player.id == PlayerInforFakeRanking::kUserId ? NameUser() : player.name;
+    // The user and the rows that stand in for the user, as where a climb will land, have ids below 0.
+    return player.id < 0 ? NameUser() : player.name;
 }
 
 void InforUserPopup::SetNameUser(std::string_view name) { Prefs().SetString(DataGame::nameUser, name); }
