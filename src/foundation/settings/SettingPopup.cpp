@@ -14,7 +14,8 @@ namespace wk {
 void SettingPopup::Awake() {
     OnTap(homeButton, [this] { GoHome(); });
     OnTap(buttonClose, [this] { Hide(); });
-    textVer->SetText("Ver " WOBBLEKIN_VERSION + (Project().showDebugLog ? "-" + Project().dateBuildSave : ""));
+    textVer->SetText(Format(Translate("Version"), WOBBLEKIN_VERSION) +
+                     (Project().showDebugLog ? "-" + Project().dateBuildSave : ""));
 
     toggleMusic->SetStateWithoutClick(Flag(DataGame::stateMusic, true));
     toggleSound->SetStateWithoutClick(Flag(DataGame::stateSoundFX, true));
