@@ -98,6 +98,25 @@ TEST_F(SdlPainterTest, PicturesComeBackAfterTheirTexturesWereGivenUp) {
                                    [](int first, int again) { return std::abs(first - again) < 4; }));
 }
 
+TEST_F(SdlPainterTest, AZoomSpreadsTheLoadingOfLargerSizesOverFrames) {
+    constexpr float kNear = 3.5f;
+    constexpr int kFramesToForget = 1300;
+    Node& node = Scenes::Persistent().AddChild();
+    for (const char* name : {"home/meadow", "album/sea", "rooms/kitchen"}) node.AddChild().Add<Sprite>(name);
+    const auto same = [](const Bitmap& a, const Bitmap& b) {
+        return std::ranges::equal(a.pixels, b.pixels, [](int first, int again) { return std::abs(first - again) < 4; });
+    };
+    node.SetScale(kNear);
+    const Bitmap sharp = Shot();
+
+    node.SetScale(1);
+    for (int frame = 0; frame < kFramesToForget; ++frame) host.app.Draw();
+    node.SetScale(kNear);
+    std::vector<bool> isSharp;
+    for (int frame = 0; frame < 4; ++frame) isSharp.push_back(same(Shot(), sharp));
+    EXPECT_EQ(isSharp, (std::vector<bool>{false, false, true, true}));
+}
+
 TEST_F(SdlPainterTest, SyllablesThatTheKoreanFontLeavesBlankComeFromAnother) {
     EXPECT_FALSE(FontFace(Assets::Folder() / "fonts/korean.font").HasInk(U'똠'));
     host.painter.BeginFrame(Camera::Main().View());

@@ -72,6 +72,38 @@ TEST_F(SceneTest, TheFirstSingletonStaysAndEndsWithItsSceneOrTheRun) {
     EXPECT_EQ(Lone::Find(), nullptr);
 }
 
+TEST_F(SceneTest, ASceneBesideOthersWakesTheFrameAfterItIsBuilt) {
+    Recorder* recorder = nullptr;
+    Scenes::Register("Level", [](Node& root) { root.AddChild("first").Add<Recorder>(); });
+    Scenes::Register("Extra", [&](Node& root) { recorder = &root.AddChild("second").Add<Recorder>(); });
+    Scenes::Load("Level");
+    Frames();
+    EXPECT_TRUE(Scenes::IsLoaded("Level"));
+
+    Scenes::LoadAdditive("Extra");
+    Frames();
+    ASSERT_NE(recorder, nullptr);
+    EXPECT_EQ(recorder->log, "");
+    EXPECT_FALSE(Scenes::IsLoaded("Extra"));
+    Frames();
+    EXPECT_EQ(recorder->log, "awake enable start update ");
+    EXPECT_TRUE(Scenes::IsLoaded("Extra"));
+
+    Scenes::LoadAdditive("Extra");
+    Frames(2);
+    EXPECT_EQ(recorder->log, "awake enable start update ");
+    EXPECT_EQ(Scenes::Root().Find("second")->Get<Recorder>()->log, "awake enable start update update update ");
+
+    Scenes::Unload("Extra");
+    Scenes::Unload("Extra");
+    Scenes::LoadAdditive("Extra");
+    Frames();
+    Scenes::Unload("Extra");
+    Frames(2);
+    EXPECT_FALSE(Scenes::IsLoaded("Extra"));
+    EXPECT_EQ(Scenes::Root().Find("second"), nullptr);
+}
+
 TEST_F(SceneTest, OnlyRealWaitsAndNothingOnAHiddenNodeGoOnUnderAPause) {
     int game = 0, real = 0, calls = 0;
     auto& owner = Make<Component>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Base64.h"
 #include "engine/core/Json.h"
 #include "engine/core/Strings.h"
@@ -51,6 +53,35 @@ TEST(Json, KeepsMemberOrderAndChecksWhatIsRead) {
     EXPECT_EQ(json.Get("absent", 4), 4);
     EXPECT_THROW(json.Get("z", 4), JsonError);
     EXPECT_THROW(Json::Parse("1e300").Float(), JsonError);
+}
+
+TEST(Json, WritesAnyTextAsValidJson) {
+    const std::pair<std::string, std::string> cases[] = {{"plain words/1", R"("plain words/1")"},
+                                                         {"say \"hi\" \\o/", R"("say \"hi\" \\o/")"},
+                                                         {"tab\tline\n\x01\x7f", "\"tab\\tline\\n\\u0001\x7f\""},
+                                                         {"괴물 phụ", "\"괴물 phụ\""},
+                                                         {"bad \xff", "\"bad \xEF\xBF\xBD\""}};
+    for (const auto& [text, written] : cases) {
+        EXPECT_EQ(Json(text).Dump(), written);
+        if (!text.ends_with('\xff')) {
+            EXPECT_EQ(Json::Parse(written).String(), text);
+        }
+    }
+    EXPECT_EQ(Json::Parse(R"({"a":[],"b":{},"a":[1,{}]})").Dump(), R"({"a":[1,{}],"b":{}})");
+}
+
+TEST(Json, ReadsNumbersAndRefusesWhatIsNotJson) {
+    EXPECT_EQ(Json::Parse("-9223372036854775808").Int64(), std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(Json::Parse("9223372036854775807").Int64(), std::numeric_limits<std::int64_t>::max());
+    EXPECT_FALSE(Json::Parse("18446744073709551615").IsInteger());
+    EXPECT_EQ(Json::Parse("[0.5,-2e3]").Dump(), "[0.5,-2000.0]");
+    constexpr std::size_t kDeepest = 65;
+    EXPECT_NO_THROW(Json::Parse(std::string(kDeepest, '[') + std::string(kDeepest, ']')));
+    for (const std::string& broken :
+         {std::string(), std::string("1 2"), std::string("{\"a\"}"), std::string("[1,]"), std::string("\"\xff\""),
+          std::string(kDeepest + 1, '[') + std::string(kDeepest + 1, ']')}) {
+        EXPECT_THROW(Json::Parse(broken), JsonError) << broken;
+    }
 }
 
 TEST(Strings, HandleAllThreeLanguagesAndOddInput) {

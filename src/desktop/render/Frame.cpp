@@ -39,6 +39,27 @@ SDL_Rect Rounded(const Rect& r) {
 
 }  // namespace
 
+void Frame::Warm() {
+    constexpr int kSide = 4;
+    const TexturePtr picture = MakeTexture(renderer_, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+    const TexturePtr layer = MakeTexture(renderer_, SDL_TEXTUREACCESS_TARGET, kSide, kSide);
+    const std::vector<std::uint32_t> pixels(kSide * kSide, ~0u);
+    SDL_UpdateTexture(picture.get(), nullptr, pixels.data(), kSide * 4);
+    const SDL_Rect clip{0, 0, kSide, kSide};
+    for (SDL_Texture* target : {static_cast<SDL_Texture*>(nullptr), layer.get()}) {
+        for (SDL_Texture* texture : {static_cast<SDL_Texture*>(nullptr), picture.get(), layer.get()}) {
+            if (texture && texture == target) continue;
+            for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, Over(), KeepWhereDrawn()}) {
+                queue_.SetState({target, texture, blend, clip});
+                for (const Vec2 at : TrianglesOf(ToRect(clip)))
+                    queue_.Add({{at.x, at.y}, {}, {at.x / kSide, at.y / kSide}});
+            }
+        }
+    }
+    queue_.Submit(renderer_);
+    queue_.Clear();
+}
+
 void Frame::Begin(const Rect& view) {
     SDL_Point size{};
     SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);

@@ -24,6 +24,10 @@ class Frame {
 public:
     explicit Frame(SDL_Renderer* renderer) : renderer_(renderer) {}
 
+    /// Draws each kind of batch once, out of sight, so that a software driver prepares its programs before the
+    /// first frame rather than in it.
+    void Warm();
+
     void Begin(const Rect& view);
     void End();
     /// Where the view lies in the window's pixels.

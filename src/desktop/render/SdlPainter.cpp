@@ -53,8 +53,26 @@ struct SdlPainter::State {
 
     const TextureRegion& RegionOf(const Picture& picture, float scale) {
         const int level = LevelFor(picture, scale);
-        return textures.Get({TextureKey::Kind::Picture, picture.id, level},
-                            [&] { return ReadPictureFile(pictures / (picture.name + ".pixels"), level); });
+        const TextureKey key{TextureKey::Kind::Picture, picture.id, level};
+        if (textures.IsFrameFull() && !textures.Find(key)) {
+            if (const TextureRegion* shown = NearestLoaded(picture, level)) return *shown;
+        }
+        return textures.Get(key, [&] { return ReadPictureFile(pictures / (picture.name + ".pixels"), level); });
+    }
+
+    /// Another size of the picture that is loaded already, the closest first: a zoom that needs several new sizes
+    /// at once shows these for a frame or two rather than load them all in one.
+    const TextureRegion* NearestLoaded(const Picture& picture, int level) {
+        const int levels = static_cast<int>(picture.scales.size());
+        for (int distance = 1; distance < levels; ++distance) {
+            for (const int other : {level - distance, level + distance}) {
+                if (other < 0 || other >= levels) continue;
+                if (const TextureRegion* region = textures.Find({TextureKey::Kind::Picture, picture.id, other})) {
+                    return region;
+                }
+            }
+        }
+        return nullptr;
     }
 
     /// Not its address, which a later bitmap may get.
@@ -76,7 +94,10 @@ struct SdlPainter::State {
 };
 
 SdlPainter::SdlPainter(SDL_Window* window, const std::filesystem::path& assets, bool vsync)
-    : state_(std::make_unique<State>(window, assets, vsync)) {}
+    : state_(std::make_unique<State>(window, assets, vsync)) {
+    state_->frame.Warm();
+    Finish();
+}
 
 SdlPainter::~SdlPainter() = default;
 

@@ -13,6 +13,8 @@ constexpr std::size_t kMostAtlases = 6;
 constexpr std::size_t kSinglesBudgetBytes = std::size_t{32} << 20;
 constexpr int kFewestPixelsToReuse = 500'000;
 constexpr int kIdleFrames = 1200;
+/// About 3 ms of unpacking and uploading on a software driver.
+constexpr std::int64_t kPixelsPerFrame = 1 << 20;
 
 }  // namespace
 
@@ -26,12 +28,16 @@ void TextureCache::BeginFrame() {
         Drop(singles_, oldest);
     }
     ++frame_;
+    pixelsThisFrame_ = 0;
 }
+
+bool TextureCache::IsFrameFull() const { return pixelsThisFrame_ >= kPixelsPerFrame; }
 
 const TextureCache::Entry& TextureCache::Add(const TextureKey& key, const Raster& raster) {
     const auto [sheet, corner] = FindPlace(raster.width, raster.height);
     const SDL_Rect area{corner.x, corner.y, raster.width, raster.height};
     raster.Upload(sheet->texture.get(), corner);
+    pixelsThisFrame_ += std::int64_t{raster.width} * raster.height;
 
     const Vec2 texel{1.0f / static_cast<float>(sheet->size.x), 1.0f / static_cast<float>(sheet->size.y)};
     const Vec2 bottomLeft{area.x + Raster::kFrame, area.y + area.h - Raster::kFrame};

@@ -44,6 +44,16 @@ public:
         return entry.region;
     }
 
+    /// The region of a raster that is there already, or null.
+    const TextureRegion* Find(const TextureKey& key) {
+        const auto found = entries_.find(key);
+        if (found == entries_.end()) return nullptr;
+        found->second.sheet->lastUsed = frame_;
+        return &found->second.region;
+    }
+    /// Whether this frame has loaded so many pixels that what can wait for the next should.
+    bool IsFrameFull() const;
+
     /// Frees what has gone unused for long, and what is over the budget.
     void BeginFrame();
 
@@ -83,6 +93,7 @@ private:
     std::list<Sheet> singles_;
     std::map<TextureKey, Entry> entries_;
     std::int64_t frame_ = 0;
+    std::int64_t pixelsThisFrame_ = 0;
 };
 
 }  // namespace wk

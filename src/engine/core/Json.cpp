@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 namespace wk {
 namespace {
@@ -13,29 +16,116 @@ using Parsed = nlohmann::ordered_json;
 /// Deeper nesting than any of our files has; a damaged file could otherwise exhaust the stack.
 constexpr int kMaxDepth = 64;
 
-Json Convert(const Parsed& value, int depth) {
-    if (depth > kMaxDepth) throw JsonError("nested too deeply");
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_string()) return value.get<std::string>();
-    const bool isHuge =
-        value.is_number_unsigned() && value.get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max();
-    if (value.is_number_integer() && !isHuge) return value.get<std::int64_t>();
-    if (value.is_number()) return value.get<double>();
-    if (value.is_array()) {
-        std::vector<Json> items;
-        items.reserve(value.size());
-        for (const Parsed& item : value) items.push_back(Convert(item, depth + 1));
-        return Json::Array(std::move(items));
+/// Builds our values straight from the parser's events, with no tree of its own in between.
+class Builder {
+public:
+    using Number = Parsed::number_integer_t;
+    using Unsigned = Parsed::number_unsigned_t;
+    using Real = Parsed::number_float_t;
+    using Text = Parsed::string_t;
+
+    Json Take() { return std::move(root_); }
+
+    bool null() { return Put({}); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Number value) { return Put(std::int64_t{value}); }
+    bool number_unsigned(Unsigned value) {
+        if (value > static_cast<Unsigned>(std::numeric_limits<std::int64_t>::max())) {
+            return Put(static_cast<double>(value));
+        }
+        return Put(static_cast<std::int64_t>(value));
     }
-    if (!value.is_object()) return {};
-    std::vector<Json::Member> members;
-    members.reserve(value.size());
-    for (const auto& member : value.items()) members.push_back({member.key(), Convert(member.value(), depth + 1)});
-    return Json::Object(std::move(members));
+    bool number_float(Real value, const Text&) { return Put(value); }
+    bool string(Text& value) { return Put(std::move(value)); }
+    bool binary(Parsed::binary_t&) { throw JsonError("binary values are not JSON"); }
+    bool start_object(std::size_t) { return Start(Json::Object()); }
+    bool start_array(std::size_t) { return Start(Json::Array()); }
+    bool key(Text& name) {
+        open_.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        throw JsonError(error.what());
+    }
+
+private:
+    struct Level {
+        Json value;
+        std::string key;
+    };
+
+    void RequireDepth() const {
+        if (open_.size() > kMaxDepth) throw JsonError("nested too deeply");
+    }
+    bool Put(Json value) {
+        RequireDepth();
+        if (open_.empty()) {
+            root_ = std::move(value);
+        } else if (Level& parent = open_.back(); parent.value.IsArray()) {
+            parent.value.Add(std::move(value));
+        } else {
+            // A name given twice keeps its first place and its last value.
+            parent.value.Set(parent.key, std::move(value));
+        }
+        return true;
+    }
+    bool Start(Json container) {
+        RequireDepth();
+        open_.push_back({std::move(container), {}});
+        return true;
+    }
+    bool Close() {
+        Json done = std::move(open_.back().value);
+        open_.pop_back();
+        return Put(std::move(done));
+    }
+
+    Json root_;
+    std::vector<Level> open_;
+};
+
+/// Plain ASCII goes as it is; anything else the library escapes, and mends where it is not UTF-8.
+void AppendQuoted(const std::string& text, std::string& out) {
+    const bool isPlain = std::ranges::all_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    });
+    if (!isPlain) {
+        out += Parsed(text).dump(-1, ' ', false, Parsed::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
 }
 
-std::string Quoted(const std::string& text) {
-    return Parsed(text).dump(-1, ' ', false, Parsed::error_handler_t::replace);
+// Into one text, which keeps a large save from being copied piece by piece at every level.
+void Append(const Json& value, std::string& out) {
+    if (value.IsArray()) {
+        out += '[';
+        for (std::string_view comma; const Json& item : value.Items()) {
+            out += std::exchange(comma, ",");
+            Append(item, out);
+        }
+        out += ']';
+    } else if (value.IsObject()) {
+        out += '{';
+        for (std::string_view comma; const Json::Member& member : value.Members()) {
+            out += std::exchange(comma, ",");
+            AppendQuoted(member.name, out);
+            out += ':';
+            Append(member.value, out);
+        }
+        out += '}';
+    } else if (value.IsString()) {
+        AppendQuoted(value.String(), out);
+    } else if (value.IsInteger()) {
+        fmt::format_to(std::back_inserter(out), "{}", value.Int64());
+    } else {
+        out += value.Dump();
+    }
 }
 
 }  // namespace
@@ -73,29 +163,25 @@ Json Json::Object(std::vector<Member> members) {
 Json Json::Object() { return Object({}); }
 
 Json Json::Parse(std::string_view text) {
+    Builder builder;
     try {
-        return Convert(Parsed::parse(text), 0);
+        Parsed::sax_parse(text, &builder);
     } catch (const Parsed::exception& error) {
         throw JsonError(error.what());
     }
+    return builder.Take();
 }
 
 std::string Json::Dump() const {
-    std::vector<std::string> pieces;
     switch (kind_) {
-        case Kind::Null: break;
+        case Kind::Null: return "null";
         case Kind::Bool: return integer_ ? "true" : "false";
-        case Kind::Integer: return fmt::to_string(integer_);
         case Kind::Real: return Parsed(std::isfinite(real_) ? real_ : 0.0).dump();
-        case Kind::String: return Quoted(text_);
-        case Kind::Array:
-            for (const Json& item : items_) pieces.push_back(item.Dump());
-            return fmt::format("[{}]", fmt::join(pieces, ","));
-        case Kind::Object:
-            for (const Member& member : members_) pieces.push_back(Quoted(member.name) + ":" + member.value.Dump());
-            return fmt::format("{{{}}}", fmt::join(pieces, ","));
+        default: break;
     }
-    return "null";
+    std::string out;
+    Append(*this, out);
+    return out;
 }
 
 void Json::Require(bool isRightKind, const char* wanted) const {

@@ -15,7 +15,11 @@ Node* World::FindScene(const std::string& name) const {
 }
 
 void World::LoadRequestedScenes() {
-    if (std::exchange(unloadsAllFirst, false)) {
+    for (Node* scene : std::exchange(scenesToWake_, {})) {
+        if (IsScene(scene)) scene->SetActive(true);
+    }
+    const bool replacesAll = std::exchange(unloadsAllFirst, false);
+    if (replacesAll) {
         while (root_->Children().back().get() != persistent_) root_->Children().back()->Destroy();
     }
     for (const std::string& name : std::exchange(scenesToLoad, {})) {
@@ -23,8 +27,25 @@ void World::LoadRequestedScenes() {
         scene.SetActive(false);
         builders.at(name)(scene);
         WakeNewcomers();
-        scene.SetActive(true);
+        // Beside a scene that is showing, the new one wakes in the next frame, so that no frame both builds and
+        // wakes a large scene. One that replaces all wakes at once, so that there is always something to show.
+        if (replacesAll) {
+            scene.SetActive(true);
+        } else {
+            scenesToWake_.push_back(&scene);
+        }
     }
+}
+
+// An unloaded scene leaves the root at once, although its memory lives on until the frame ends.
+bool World::IsScene(const Node* node) const {
+    return std::ranges::any_of(root_->Children(), [node](const auto& scene) { return scene.get() == node; });
+}
+
+bool World::IsLoaded(const std::string& name) const {
+    return std::ranges::any_of(root_->Children(), [&](const auto& scene) {
+        return scene->name == name && std::ranges::find(scenesToWake_, scene.get()) == scenesToWake_.end();
+    });
 }
 
 void World::WakeNewcomers() {
@@ -84,7 +105,7 @@ namespace Scenes {
 
 void Register(const std::string& name, Builder builder) { Service<World>().builders[name] = std::move(builder); }
 bool IsRegistered(const std::string& name) { return Service<World>().builders.contains(name); }
-bool IsLoaded(const std::string& name) { return Service<World>().FindScene(name) != nullptr; }
+bool IsLoaded(const std::string& name) { return Service<World>().IsLoaded(name); }
 Node& Persistent() { return Service<World>().Persistent(); }
 Node& Root() { return Service<World>().Root(); }
 

@@ -24,6 +24,8 @@ public:
 
     Node* FindScene(const std::string& name) const;
     void LoadRequestedScenes();
+    /// Built and awake.
+    bool IsLoaded(const std::string& name) const;
 
     void WakeLater(Component& component) { newcomers_.emplace_back(&component); }
     void WakeNewcomers();
@@ -41,9 +43,11 @@ public:
 
 private:
     void CallEach(bool Component::*isWanted, void (Component::*call)());
+    bool IsScene(const Node* node) const;
 
     std::unique_ptr<Node> root_ = std::make_unique<Node>("Root");
     Node* persistent_ = nullptr;
+    std::vector<Node*> scenesToWake_;
     std::vector<Handle<Component>> newcomers_;
     std::vector<Component*> listed_;
     std::vector<std::unique_ptr<Node>> graveyard_;

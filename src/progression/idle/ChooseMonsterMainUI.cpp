@@ -9,7 +9,9 @@
 namespace wk {
 namespace {
 
-std::string IncomeOf(const MonsterMainInfor& monster) { return Format("{0}$/s", monster.dollaUpOneSecond); }
+std::string IncomeOf(const MonsterMainInfor& monster) {
+    return "<sprite=0> " + Format(Translate("PerSecond"), monster.dollaUpOneSecond);
+}
 
 }  // namespace
 

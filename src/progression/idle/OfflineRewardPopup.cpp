@@ -52,10 +52,11 @@ void OfflineRewardPopup::UpdateData() {
     const TimeSpan away = TimeAway();
     // Rounded as a whole, so that 59.7 minutes carry into the hours.
     const std::chrono::hh_mm_ss clock(std::chrono::round<std::chrono::minutes>(away));
-    timeOfflineText->SetText(fmt::format("{:02}H{:02}M", clock.hours().count(), clock.minutes().count()));
+    timeOfflineText->SetText(Format(Translate("HoursAndMinutes"), fmt::format("{:02}", clock.hours().count()),
+                                    fmt::format("{:02}", clock.minutes().count())));
     detailValueGettedText->SetText(Format(Translate("MaxHourOffline"), hourMax));
-    dollaInforText->SetText(Format("<sprite=0> {0}/h", numberDollaGettedOnHour));
-    coinInforText->SetText(Format("<sprite=0> {0}/h", numberCoinGettedOnHour));
+    dollaInforText->SetText("<sprite=0> " + Format(Translate("PerHour"), numberDollaGettedOnHour));
+    coinInforText->SetText("<sprite=0> " + Format(Translate("PerHour"), numberCoinGettedOnHour));
 
     const double hours = std::clamp<double>(TotalHours(away), 0, hourMax);
     const int dollaGetted = static_cast<int>(hours * numberDollaGettedOnHour);

@@ -7,6 +7,7 @@
 #include "dressup/monster/CharacterManagerPooling.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/GameManager.h"
+#include "foundation/view/ScaleCameraWithScreen.h"
 #include "scenes/GameScene.h"
 #include "scenes/kit/Kit.h"
 
@@ -49,7 +50,9 @@ void BuildAlbum(const GameScene& scene) {
     auto& album = ui::Holder<AlbumManager>(scene.world);
     scene.game.albumManager = &album;
     album.containerObject = ui::Hidden(&album.node().AddChild("containerObject"));
-    const std::vector<Node*> grounds = BuildAlbumMap(album);
+    Node& fit = album.containerObject->AddChild("mapFit");
+    scene.game.scaleCameraWithScreen->objectsScalers.push_back({&fit});
+    const std::vector<Node*> grounds = BuildAlbumMap(album, fit);
     BuildBin(album);
 
     album.characterManagerPooling = &ui::Holder<CharacterManagerPooling>(album.bgAlbumObject);

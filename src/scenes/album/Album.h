@@ -25,8 +25,9 @@ inline constexpr Sorting kBinSorting{SortingLayer::World, 100'002};
 /// The score's picture in texts.
 inline constexpr const char* kScoreIcon = "ui/icon/star";
 
-/// The sea, the islands and their stages. Returns the areas in which monsters may stand.
-std::vector<Node*> BuildAlbumMap(AlbumManager& album);
+/// The sea, the islands and their stages, in `fit`, which shrinks with the canvas on a screen wider than 9:16 so
+/// that the stages stay clear of the banner. Returns the areas in which monsters may stand.
+std::vector<Node*> BuildAlbumMap(AlbumManager& album, Node& fit);
 /// `look` is a skin of the skeleton "stage".
 StageInLandAlbum& BuildDanceStage(Node& parent, int id, const std::string& look, Vec2 at);
 CharacterManager& BuildMapMonster(Node& parent, AlbumManager& album, const std::vector<Node*>& grounds);

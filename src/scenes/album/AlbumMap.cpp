@@ -92,11 +92,10 @@ void BuildSea(Node& map) {
 
 }  // namespace
 
-std::vector<Node*> BuildAlbumMap(AlbumManager& album) {
-    Node& container = *album.containerObject;
-    ui::Backdrop(Canvas::Make(container, "SeaCanvas", {SortingLayer::Background}), "album/sea", std::nullopt);
+std::vector<Node*> BuildAlbumMap(AlbumManager& album, Node& fit) {
+    ui::Backdrop(Canvas::Make(*fit.Parent(), "SeaCanvas", {SortingLayer::Background}), "album/sea", std::nullopt);
 
-    Node& map = container.AddChild("bgAlbumObject", {0, -1.3f});
+    Node& map = fit.AddChild("bgAlbumObject", {0, -1.3f});
     map.sorting = Sorting{SortingLayer::Background, 1};
     album.bgAlbumObject = &map;
     album.bgPanZoom = &map.Add<PanZoom>();

@@ -87,7 +87,8 @@ void BuildSellPopup(const GameScene& scene) {
 
     ui::Image(panel, "coin", "ui/icon/coin", {{-65, -205}, {116, 116}});
     popup.goldText = ui::Label(panel, "goldText", {.at = {65, -205}, .size = {140, 110}, .fontSize = 88});
-    popup.sellButton = ui::Button(panel, "sellButton", {.at = {0, -375}, .paint = ui::kGold, .term = "Sell"});
+    popup.sellButton =
+        ui::Button(panel, "sellButton", {.at = {0, -375}, .paint = ui::kGold, .icon = "ui/icon/coin", .term = "Sell"});
     popup.closeButton = ui::CloseButton(panel);
     popup.coinAnimator = PayoutCounter(popup.node());
 }

@@ -63,7 +63,8 @@ void BuildMainButtons(HomeUI& home) {
     home.posGlanvorButtonNormal = {-215, kMainRowY};
     home.makeMonsterButton =
         MainButton(home, "makeMonsterButton", 0, 550, {.icon = "home/icon/make", .term = "HomeMake"});
-    home.battleMixButton = MainButton(home, "battleMixButton", 295, 390, {.paint = ui::kPink, .term = "HomeDuel"});
+    home.battleMixButton = MainButton(home, "battleMixButton", 295, 390,
+                                      {.paint = ui::kPink, .icon = "ui/icon/swords", .term = "HomeDuel"});
     home.talkingMonsterReviewIOSButton = MainButton(home, "talkingMonsterReviewIOSButton", 0, 550,
                                                     {.icon = "pet/portrait/wubble/happy", .term = "HomePlay"});
 }

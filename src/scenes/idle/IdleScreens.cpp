@@ -20,7 +20,8 @@ ElementChooseMonsterMain& BuildMonsterCell(Node& parent) {
     cell.bgChoosed = &ui::Card(face, "bgChoosed", {.anchor = ui::kStretch, .color = Color::Hex(0xd8ffd6)})->node();
     ui::FocusFrame(cell.bgChoosed, "frame");
     cell.icon = ui::Image(face, "icon", {}, {.at = {0, 36}, .size = {220, 220}});
-    cell.dollaUpOneSecondText = ui::Label(face, "dollaUpOneSecondText", {.at = {0, -104}, .size = {260, 60}});
+    cell.dollaUpOneSecondText =
+        ui::Label(face, "dollaUpOneSecondText", {.at = {0, -104}, .size = {260, 60}, .sprite = kDollaIcon});
     return cell;
 }
 
@@ -81,7 +82,8 @@ ChooseMonsterMainUI& BuildMonsterChooser(Node& screens, Node& background) {
     chooser.nameMonsterText =
         ui::Label(chooser, "nameMonsterText", {.at = {0, 690}, .size = {800, 130}, .fontSize = 100, .style = Title});
     chooser.dollaUpOnSecondText =
-        ui::Label(chooser, "dollaUpOnSecondText", {.at = {0, 580}, .fontSize = 60, .style = Outlined});
+        ui::Label(chooser, "dollaUpOnSecondText",
+                  {.at = {0, 580}, .size = {600, 80}, .fontSize = 60, .style = Outlined, .sprite = kDollaIcon});
     chooser.closeButton =
         ui::Button(chooser, "closeButton", {{-110, -110}, {}, ui::kTopRight, ui::kBlue, "ui/icon/home"});
 

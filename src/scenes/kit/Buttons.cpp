@@ -58,7 +58,7 @@ wk::Button* Button(Of parent, std::string name, const ButtonOptions& options) {
 
 wk::Button* CloseButton(Of panel, std::string name) {
     return Button(panel, std::move(name),
-                  {.at = {-40, -36}, .size = {128, 128}, .anchor = kTopRight, .paint = kRed, .icon = "ui/icon/close"});
+                  {.at = {-40, -36}, .size = kTouchSize, .anchor = kTopRight, .paint = kRed, .icon = "ui/icon/close"});
 }
 
 wk::Button* Tappable(Of parent, std::string name, const Place& place) {

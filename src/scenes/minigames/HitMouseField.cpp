@@ -18,8 +18,9 @@ namespace wk {
 namespace {
 
 // In the field's own units, from its centre.
-constexpr std::array kLaneXs{-2.04f, -0.68f, 0.68f, 2.04f};
-constexpr Vec2 kLaneSize{1.36f, 7.6f};
+// Narrow enough that the pet, which stands to the left of its mallet, stays whole by the first lane.
+constexpr std::array kLaneXs{-1.83f, -0.61f, 0.61f, 1.83f};
+constexpr Vec2 kLaneSize{1.22f, 7.6f};
 constexpr float kLaneY = -0.6f;
 constexpr float kBurrowY = -3.6f;
 constexpr float kLaneChangeY = -1.9f;

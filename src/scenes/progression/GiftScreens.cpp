@@ -74,12 +74,16 @@ void BuildShop(const GameScene& scene) {
     shop.freeRewardAdsCoinText =
         ui::Label(offer, "freeRewardAdsCoinText", {.at = {0, -130}, .fontSize = 110, .style = ui::TextStyle::Title});
     ui::Label(offer, "detail", {.at = {0, -254}, .size = {620, 110}, .term = "CoinShopDetail", .fontSize = 40});
-    shop.freeButton = ui::Button(offer, "freeButton", {.at = {0, -410}, .paint = ui::kGold});
+    shop.freeButton = ui::Button(offer, "freeButton", {.at = {0, -410}, .size = {440, 170}, .paint = ui::kGold});
     Node& face = ui::FaceOf(shop.freeButton);
-    const ui::LabelOptions word{.size = {240, 100}, .term = "Free", .fontSize = 64, .style = ui::TextStyle::Outlined};
+    const ui::LabelOptions word{.size = {340, 110}, .term = "Free", .fontSize = 68, .style = ui::TextStyle::Outlined};
     shop.freeInFreeRewardButtonObject = &ui::Label(face, "freeInFreeRewardButtonObject", word)->node();
-    shop.adsInFreeRewardButtonObject =
-        &ui::Image(face, "adsInFreeRewardButtonObject", "ui/icon/video", {.size = {110, 110}})->node();
+    // After the free one, a video pays: its icon comes before the word.
+    Node* video = ui::Group(face, "adsInFreeRewardButtonObject");
+    ui::Image(video, "icon", "ui/icon/video", {.at = {-130, 0}, .size = {100, 100}});
+    ui::Label(video, "word",
+              {.at = {50, 0}, .size = {250, 110}, .term = "Get", .fontSize = 68, .style = ui::TextStyle::Outlined});
+    shop.adsInFreeRewardButtonObject = video;
     shop.freeNotiIconObject = ui::Badge(shop.freeButton, "freeNotiIconObject");
 
     ui::CoinCounter(shop, false);

@@ -21,6 +21,8 @@ constexpr Vec2 kEnemyFrontBox{-0.58f, 3.95f};
 constexpr Vec2 kEnemyCentre{-0.2f, 4.7f};
 constexpr float kUnitScale = 0.18f;
 constexpr float kMainMonsterScale = 0.32f;
+/// Far to the side, but with all of the big monsters on a 9:16 screen.
+constexpr float kMainMonsterX = 2.04f;
 constexpr Sorting kEffects{SortingLayer::Foreground, 1};
 constexpr Sorting kClouds{SortingLayer::Foreground, 2};
 
@@ -188,10 +190,10 @@ GameplayPvp& BuildPvpArena(Node& world) {
     battle.fithFarAttackPooling = Effects(arena, "fithFarAttackPooling", PvpEffects::Shot());
     battle.knockOutPooling = Effects(arena, "knockOutPooling", PvpEffects::KnockOut());
 
-    battle.pointPrepareBattleMainMonster = &arena.AddChild("pointPrepareBattleMainMonster", {-2.16f, 0.25f});
-    battle.pointInBattleMainMonster = &arena.AddChild("pointInBattleMainMonster", {-2.16f, 1.5f});
+    battle.pointPrepareBattleMainMonster = &arena.AddChild("pointPrepareBattleMainMonster", {-kMainMonsterX, 0.25f});
+    battle.pointInBattleMainMonster = &arena.AddChild("pointInBattleMainMonster", {-kMainMonsterX, 1.5f});
     battle.userMainMonsterInBattlePvp = &BuildMainMonster(arena, {}, false);
-    battle.enemyMainMonsterInBattlePvp = &BuildMainMonster(arena, {2.16f, 4.7f}, true);
+    battle.enemyMainMonsterInBattlePvp = &BuildMainMonster(arena, {kMainMonsterX, 4.7f}, true);
     Arm(*battle.userMainMonsterInBattlePvp, arena);
 
     battle.cloudAnimator = BuildClouds(arena);

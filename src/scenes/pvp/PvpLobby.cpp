@@ -62,7 +62,8 @@ ElementUpgradePvp& BuildSkillRow(Node& rows) {
     ui::Card(row, "card", {.anchor = ui::kStretch});
     Image* plate = ui::Pill(row, "plate", {.at = {-360, 6}, .size = {176, 170}, .color = Color::Hex(0xd9ceff)});
     row.iconImage = ui::Image(plate, "iconImage", {}, {.at = {0, 8}, .size = {150, 150}});
-    row.levelText = ui::Label(plate, "levelText", {.at = {44, -66}, .fontSize = 48, .style = ui::TextStyle::Outlined});
+    row.levelText = ui::Label(plate, "levelText",
+                              {.at = {0, -66}, .size = {168, 60}, .fontSize = 48, .style = ui::TextStyle::Outlined});
     row.detailText =
         ui::Label(row, "detailText", {.at = {-20, 6}, .size = {450, 180}, .fontSize = 46, .align = Align::Left});
 

@@ -58,7 +58,7 @@ void GymCompleteUI::DrawLevel() {
     const int level = MiniGames().gymMode->level;
     maxText->node().SetActive(level >= GymMode::kTopLevel);
     levelNumberText->node().SetActive(level < GymMode::kTopLevel);
-    levelNumberText->SetText(Format("Lv{0}", level + 1));
+    levelNumberText->SetText(Format(Translate("LevelShort"), level + 1));
 }
 
 Tween GymCompleteUI::FillBar(float experience) {

@@ -93,7 +93,8 @@ TEST_F(PvpLeagueTest, ListAndPodiumShowOnlyTheRowsThatExist) {
     screen.Show();
     RunFor(0.5f);
     EXPECT_EQ(screen.controllEndhanced->playerInforRankingList.size(), 2);
-    EXPECT_EQ(screen.podium[1].nameText->GetText(), "Rival");
+    // Second place is the user, under the user's own name rather than the stored one.
+    EXPECT_EQ(screen.podium[1].nameText->GetText(), "You");
     EXPECT_FALSE(screen.podium[2].object->IsActive());
 }
 

@@ -17,7 +17,7 @@ void ElementUpgradePvp::UpdateData() {
     if (!skillPvpInfor || skillPvpInfor->nameSkill == NameSkillPvpInfor::None) return;
     const std::string percent =
         fmt::format("<color=green><size=150%>{:g}%</size></color>", skillPvpInfor->GetPercent());
-    levelText->SetText(Format("Lv{0}", skillPvpInfor->GetLevel()));
+    levelText->SetText(Format(Translate("LevelShort"), skillPvpInfor->GetLevel()));
     detailText->SetText(Format(Translate(skillPvpInfor->deitalTerm), percent));
     dollaUpgradeText->SetText(Format("<sprite=0> {0}", skillPvpInfor->GetDollaUpgrade()));
 }
