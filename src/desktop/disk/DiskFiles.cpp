@@ -60,7 +60,9 @@ std::optional<std::string> DiskFiles::Read(std::string_view name) {
 }
 
 void DiskFiles::Write(std::string_view name, std::string bytes) {
-    queue_.Post([this, path = PathOf(name), bytes = std::move(bytes)] { Replace(path, bytes); });
+    const fs::path path = PathOf(name);
+    // A whole file written again while the last write of it still waits makes that one needless.
+    queue_.Post([this, path, bytes = std::move(bytes)] { Replace(path, bytes); }, path.string());
 }
 
 bool DiskFiles::WriteNow(std::string_view name, std::string bytes) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace wk {
@@ -12,15 +13,22 @@ namespace wk {
 class WorkQueue {
 public:
     void Post(std::function<void()> job);
+    /// Takes the place of the last job waiting if that has the same non-empty key, as this one makes it needless.
+    void Post(std::function<void()> job, std::string key);
     void Drain();
 
 private:
+    struct Job {
+        std::function<void()> run;
+        std::string key;
+    };
+
     void Work(const std::stop_token& stop);
 
     std::mutex mutex_;
     std::condition_variable_any changed_;
     /// A job stays at the front while it runs.
-    std::deque<std::function<void()>> jobs_;
+    std::deque<Job> jobs_;
     std::jthread thread_{[this](const std::stop_token& stop) { Work(stop); }};
 };
 
