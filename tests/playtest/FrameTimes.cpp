@@ -1,5 +1,6 @@
 #include "playtest/FrameTimes.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,6 +47,11 @@ double ResidentMegabytes() {
     double residentPages = 0;
     std::ifstream("/proc/self/statm") >> allPages >> residentPages;
     return Rounded(residentPages * getpagesize() / (1024 * 1024));
+}
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return Rounded(static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024));
 }
 
 }  // namespace wk

@@ -19,5 +19,7 @@ private:
 };
 
 double ResidentMegabytes();
+/// What the allocator has handed out and not had back, unlike the resident size, which keeps what it freed.
+double HeapMegabytes();
 
 }  // namespace wk

@@ -124,9 +124,15 @@ private:
 
 void Monkey(Phone& phone, Arguments& arguments) {
     phone.RequireRunning();
+    // Hours of random play would pile up records that no check reads, and hide the game's own memory.
+    const std::size_t events = phone.events.size();
+    const std::size_t sounds = phone.audio.sounds.size();
     RandomPlayer player(phone);
     player.Play(arguments.TakeSeconds());
-    Print(Json::Object({{"screens", ToJson(player.Screens())}, {"rss_mb", ResidentMegabytes()}}));
+    phone.events.resize(events);
+    phone.audio.sounds.resize(sounds);
+    Print(Json::Object(
+        {{"screens", ToJson(player.Screens())}, {"rss_mb", ResidentMegabytes()}, {"heap_mb", HeapMegabytes()}}));
 }
 
 }  // namespace wk
