@@ -1,5 +1,7 @@
 #include "desktop/render/SdlPainter.h"
 
+#include <malloc.h>
+
 #include <bit>
 
 #include "desktop/render/FontLibrary.h"
@@ -18,6 +20,10 @@ constexpr int kGlyphSizes[] = {12, 17, 24, 34, 48, 68, 96, 136, 192};
 /// A glyph that falls between pixels stays sharp when it has some to spare.
 constexpr float kGlyphSurplus = 1.15f;
 constexpr float kSpreadStepsPerPixel = 4;
+/// A picture is unpacked into a buffer of several megabytes that lives for one upload. Left to itself, the allocator
+/// soon serves such buffers from the heap, and the small blocks that settle between them keep the heap from shrinking:
+/// hours of play then hold tens of megabytes that are free.
+constexpr int kLargestHeapBlock = 1 << 20;
 
 /// SDL's own software renderer is never taken: it cannot blend premultiplied colours.
 RendererPtr MakeRenderer(SDL_Window* window, bool vsync) {
@@ -95,6 +101,7 @@ struct SdlPainter::State {
 
 SdlPainter::SdlPainter(SDL_Window* window, const std::filesystem::path& assets, bool vsync)
     : state_(std::make_unique<State>(window, assets, vsync)) {
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
     state_->frame.Warm();
     Finish();
 }
