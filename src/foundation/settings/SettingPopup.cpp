@@ -3,9 +3,11 @@
 #include "data/InformationProject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "foundation/GameManager.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/Surroundings.h"
 #include "foundation/screen/StateCanvasGroup.h"
+#include "foundation/settings/LanguageUI.h"
 #include "foundation/settings/Toggle.h"
 #include "foundation/util/RectTransformExtensions.h"
 
@@ -14,8 +16,8 @@ namespace wk {
 void SettingPopup::Awake() {
     OnTap(homeButton, [this] { GoHome(); });
     OnTap(buttonClose, [this] { Hide(); });
-    textVer->SetText(Format(Translate("Version"), WOBBLEKIN_VERSION) +
-                     (Project().showDebugLog ? "-" + Project().dateBuildSave : ""));
+    ShowVersion();
+    Game().languageUI->callbackLanguageChange.Add(this, &SettingPopup::ShowVersion);
 
     toggleMusic->SetStateWithoutClick(Flag(DataGame::stateMusic, true));
     toggleSound->SetStateWithoutClick(Flag(DataGame::stateSoundFX, true));
@@ -23,6 +25,11 @@ void SettingPopup::Awake() {
     toggleMusic->callbackState.Add(this, &SettingPopup::ChangeStateMusic);
     toggleSound->callbackState.Add(this, &SettingPopup::ChangeStateSound);
     toggleVibration->callbackState.Add(this, &SettingPopup::ChangeStateVibration);
+}
+
+void SettingPopup::ShowVersion() {
+    textVer->SetText(Format(Translate("Version"), WOBBLEKIN_VERSION) +
+                     (Project().showDebugLog ? "-" + Project().dateBuildSave : ""));
 }
 
 void SettingPopup::Show() {

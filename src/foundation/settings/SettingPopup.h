@@ -37,6 +37,8 @@ protected:
     void Awake() override;
 
 private:
+    /// Its wording follows the language.
+    void ShowVersion();
     void GoHome();
 
     bool clickToggleMusic_ = false;
