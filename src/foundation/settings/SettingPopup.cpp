@@ -3,7 +3,6 @@
 #include "data/InformationProject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "foundation/GameManager.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/Surroundings.h"
 #include "foundation/screen/StateCanvasGroup.h"
@@ -17,7 +16,7 @@ void SettingPopup::Awake() {
     OnTap(homeButton, [this] { GoHome(); });
     OnTap(buttonClose, [this] { Hide(); });
     ShowVersion();
-    Game().languageUI->callbackLanguageChange.Add(this, &SettingPopup::ShowVersion);
+    languageUI->callbackLanguageChange.Add(this, &SettingPopup::ShowVersion);
 
     toggleMusic->SetStateWithoutClick(Flag(DataGame::stateMusic, true));
     toggleSound->SetStateWithoutClick(Flag(DataGame::stateSoundFX, true));
@@ -25,11 +24,6 @@ void SettingPopup::Awake() {
     toggleMusic->callbackState.Add(this, &SettingPopup::ChangeStateMusic);
     toggleSound->callbackState.Add(this, &SettingPopup::ChangeStateSound);
     toggleVibration->callbackState.Add(this, &SettingPopup::ChangeStateVibration);
-}
-
-void SettingPopup::ShowVersion() {
-    textVer->SetText(Format(Translate("Version"), WOBBLEKIN_VERSION) +
-                     (Project().showDebugLog ? "-" + Project().dateBuildSave : ""));
 }
 
 void SettingPopup::Show() {
@@ -69,6 +63,11 @@ void SettingPopup::ChangeStateVibration(bool state) {
     Vibration::SetRunVibration(state);
     SetFlag(DataGame::stateVibration, state);
     PlayTap();
+}
+
+void SettingPopup::ShowVersion() {
+    textVer->SetText(Format(Translate("Version"), WOBBLEKIN_VERSION) +
+                     (Project().showDebugLog ? "-" + Project().dateBuildSave : ""));
 }
 
 void SettingPopup::GoHome() {
