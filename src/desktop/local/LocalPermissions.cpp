@@ -14,6 +14,7 @@ namespace {
 using Answer = Permissions::Answer;
 
 constexpr char kFileName[] = "permissions.json";
+constexpr Vec2 kChoiceSize{620, ui::kTouchSize.y};
 
 /// Each permission that was answered for good, as true or false.
 Json ReadAnswers() {
@@ -46,7 +47,7 @@ void ShowSheet(const std::string& permission, const std::function<void(Answer)>&
     const auto choice = [&](const char* name, float y, const ui::ButtonOptions& look, Answer answer) {
         ui::ButtonOptions placed = look;
         placed.at = {0, y};
-        placed.size = SystemSheet::kChoiceSize;
+        placed.size = kChoiceSize;
         Button* button = ui::Button(sheet, name, placed);
         button->onClick.Add(button, [&sheet, permission, answered, answer] {
             SystemSheet::Close(sheet);

@@ -7,9 +7,6 @@
 
 namespace wk::SystemSheet {
 
-/// The size of one answer of a sheet.
-inline constexpr Vec2 kChoiceSize{620, ui::kTouchSize.y};
-
 /// A sheet that the desktop lays over the game: a cream panel over the dimmed screen, headed by the picture on a blue
 /// badge. Returns the panel; `Close` takes the whole sheet away.
 Node& Open(std::string name, Vec2 size, std::string_view picture);
