@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kDolla[] = "ui/icon/dolla";
 constexpr Vec2 kSkillRowSize{950, 226};
-constexpr Vec2 kTabSize{440, 120};
+constexpr Vec2 kTabSize{440, 144};
 
 DameHitPvpUI& BuildDameNumber(Node& pool) {
     auto& number = ui::Holder<DameHitPvpUI>(pool);
