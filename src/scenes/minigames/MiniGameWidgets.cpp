@@ -46,6 +46,17 @@ Node* HandHint(Of parent, std::string term, const Place& place) {
     return Hidden(hint);
 }
 
+PopupOptions ResultPopup(std::string title, Paint paint) {
+    return {.size = {900, 940}, .title = std::move(title), .paint = paint, .at = {0, 250}};
+}
+
+wk::Image* ResultShowcase(Of panel, std::string_view picture, const ImageOptions& options, float rays) {
+    Rays(panel, options.at, rays);
+    wk::Image* showcase = Image(panel, "showcase", picture, options);
+    Pill(panel, "values", {.at = {0, -80}, .size = {760, 250}, .color = kSand});
+    return showcase;
+}
+
 }  // namespace ui
 
 }  // namespace wk
