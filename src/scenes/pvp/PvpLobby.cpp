@@ -66,6 +66,7 @@ ElementUpgradePvp& BuildSkillRow(Node& rows) {
                               {.at = {0, -66}, .size = {168, 60}, .fontSize = 48, .style = ui::TextStyle::Outlined});
     row.detailText =
         ui::Label(row, "detailText", {.at = {-20, 6}, .size = {450, 180}, .fontSize = 46, .align = Align::Left});
+    row.percentMarkup = "<color=green><size=150%>{0}%</size></color>";
 
     Image* price = ui::Pill(row, "price", {.at = {336, 6}, .size = {220, 150}, .color = ui::kSand});
     ui::Image(price, "lock", "ui/icon/lock", {.at = {0, 34}, .size = {64, 64}});
