@@ -18,7 +18,7 @@ namespace {
 Animator* PayoutCounter(Node& screen) {
     Node* slider = ui::Group(screen, "coinAnimator", {.at = {85, -105}, .anchor = ui::kTop});
     ui::CoinCounter(slider, false, {});
-    return SlideInAndOut(*slider, 200);
+    return ui::SlideInAndOut(slider, Property::Y, 200, kSlideSeconds, TimeBase::Real);
 }
 
 void BuildTotals(AlbumUI& screen) {

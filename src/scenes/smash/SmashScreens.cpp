@@ -78,14 +78,9 @@ Animator* BuildKnockOutSign(Node& popup) {
 }
 
 Animator* BuildCoinSlide(Node& popup) {
-    constexpr float kOut = -520;
-    constexpr float kSeconds = 0.3f;
-    Node& slide = *ui::Group(popup, "coinAnimator", {.at = {kOut, -140}, .anchor = ui::kStretch});
+    Node* slide = ui::Group(popup, "coinAnimator", {.at = {0, -140}, .anchor = ui::kStretch});
     ui::CoinCounter(slide, false);
-    auto& animator = slide.Add<Animator>();
-    animator.clips["OutToIn"].tracks = {{&slide, Property::X, {{0, kOut}, {kSeconds, 0, Ease::OutBack}}}};
-    animator.clips["InToOut"].tracks = {{&slide, Property::X, {{0, 0}, {kSeconds, kOut, Ease::InBack}}}};
-    return &animator;
+    return ui::SlideInAndOut(slide, Property::X, -520);
 }
 
 // No panel and no dimming: the parade and the coins are to be seen behind it.
