@@ -36,9 +36,7 @@ void BuildTotals(AlbumUI& screen) {
 }
 
 void BuildButtons(AlbumUI& screen) {
-    screen.backButton =
-        ui::Button(screen, "backButton",
-                   {.at = {-110, -110}, .anchor = ui::kTopRight, .paint = ui::kBlue, .icon = "ui/icon/left"});
+    screen.backButton = ui::CornerButton(screen, "backButton", ui::kBlue, "ui/icon/left");
     screen.backButtonFocusAnimator = ui::Pulse(ui::IconOf(screen.backButton), 0.25f, 0.8f);
 
     screen.stateScoresButton =

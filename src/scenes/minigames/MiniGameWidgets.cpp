@@ -22,11 +22,6 @@ SkeletonAnimation* MainMonster(Of parent, std::string name, Vec2 at, float scale
     return view;
 }
 
-wk::Button* CornerButton(Of screen, std::string name, Paint paint, std::string icon) {
-    return Button(screen, std::move(name),
-                  {.at = {-110, -110}, .anchor = kTopRight, .paint = paint, .icon = std::move(icon)});
-}
-
 Text* IconCounter(Of parent, std::string name, std::string_view icon, const Place& place) {
     const float height = place.size.y;
     wk::Image* pill = Pill(parent, "counter", {place.at, place.size, place.anchor, kSmoke});

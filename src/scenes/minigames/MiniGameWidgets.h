@@ -14,9 +14,6 @@ SkeletonAnimation* MainMonster(Of parent, std::string name, Vec2 at, float scale
 SkeletonAnimation* MainMonster(Of parent, std::string name, Vec2 at, float scale, MainMonsterName monster,
                                std::string_view animation);
 
-/// The way out, in the top right corner.
-wk::Button* CornerButton(Of screen, std::string name, Paint paint, std::string icon);
-
 /// A dark pill with an icon on its left end. Returns the label for its value.
 Text* IconCounter(Of parent, std::string name, std::string_view icon, const Place& place);
 

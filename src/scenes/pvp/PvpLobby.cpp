@@ -149,8 +149,7 @@ LobbyPvpUI& BuildPvpLobby(Node& screens) {
     lobby.giftPvpController = BuildGiftBox(lobby.node());
 
     lobby.powerTotalText = PvpWidgets::PowerPlate(lobby, "powerTotalText", {{215, -105}, {350, 100}, ui::kTopLeft});
-    lobby.homeButton = ui::Button(
-        lobby, "homeButton", {.at = {-110, -110}, .anchor = ui::kTopRight, .paint = ui::kBlue, .icon = "ui/icon/home"});
+    lobby.homeButton = ui::CornerButton(lobby, "homeButton", ui::kBlue, "ui/icon/home");
     lobby.rankButton =
         ui::Button(lobby, "rankButton",
                    {.at = {-280, -110}, .anchor = ui::kTopRight, .paint = ui::kViolet, .icon = "ui/icon/trophy"});

@@ -101,8 +101,7 @@ void BuildKnockOutPopup(const GameScene& scene, SmashManager& smash) {
 HealthProcesing& BuildSmashHud(const GameScene& scene, SmashManager& smash) {
     auto& hud = ui::Screen<SmashUI>(scene.screens);
     smash.smashUI = &hud;
-    hud.homeButton = ui::Button(
-        hud, "homeButton", {.at = {-110, -110}, .anchor = ui::kTopRight, .paint = ui::kBlue, .icon = "ui/icon/home"});
+    hud.homeButton = ui::CornerButton(hud, "homeButton", ui::kBlue, "ui/icon/home");
     smash.audioAdsRectTransform = ui::Group(hud, "audioAdsRectTransform", {{150, -330}, {200, 200}, ui::kTopLeft});
 
     Node& row = *ui::Group(hud, "traps", {.at = {0, -712}});
