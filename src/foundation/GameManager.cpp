@@ -1,5 +1,6 @@
 #include "foundation/GameManager.h"
 
+#include "battle/pvp/BoosterInPvp.h"
 #include "battle/smash/SmashManager.h"
 #include "battle/smash/SmashUI.h"
 #include "data/InformationProject.h"
@@ -64,7 +65,8 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
 
 void GameManager::GrantMarketingGifts() {
     Prefs().SetInt(DataGame::settedMKT, 1);
-    for (const char* stock : {"Rocket_count", "Thor_count"}) Prefs().SetInt(stock, kMarketingBoosters);
+    for (const BoosterInPvp booster : {BoosterInPvp::Rocket, BoosterInPvp::Thor})
+        Prefs().SetInt(StockKey(booster), kMarketingBoosters);
     Prefs().Save();
     UnlockAllItemsMix();
     notificationPopup->ShowWithTextCallback("Get Free Coins! - Ver MKT", [this] { AddValueCoin(kMarketingCoins); });

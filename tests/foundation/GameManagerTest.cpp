@@ -3,8 +3,10 @@
 
 #include "engine/gfx/DrawList.h"
 #include "foundation/Shortcuts.h"
+#include "foundation/popups/NotificationPopup.h"
 #include "foundation/popups/QuestNotificationPopup.h"
 #include "foundation/popups/RewardedPopup.h"
+#include "foundation/screen/FadeBlackUI.h"
 #include "foundation/tutorial/TutorialManager.h"
 #include "support/GameApp.h"
 
@@ -71,16 +73,56 @@ TEST_F(RunningGame, AQuestionForgetsItsLastAnswer) {
     EXPECT_EQ(answers, (std::vector{true, false}));
 }
 
-TEST_F(RunningGame, TheFadeSwitchesUnderTheBlackAlsoWhilePaused) {
+TEST_F(RunningGame, AQuestionAskedWhileTheLastOneClosesIsShownAndAnsweredItself) {
+    QuestNotificationPopup& question = *Game().questNotificationPopup;
+    std::vector<std::string> answers;
+    const auto record = [&](std::string asked) {
+        return [&answers, asked](bool isOk) { answers.push_back(asked + (isOk ? " yes" : " no")); };
+    };
+    question.ShowWithCallback(record("first"));
+    RunFor(1);
+    question.okButton->onClick();
+    question.ShowWithTextCallback("Again?", record("second"));
+    RunFor(1);
+    EXPECT_EQ(answers, (std::vector<std::string>{"first yes"}));
+    EXPECT_TRUE(question.Opening());
+    question.closeButton->onClick();
+    RunFor(1);
+    EXPECT_EQ(answers, (std::vector<std::string>{"first yes", "second no"}));
+
+    int notices = 0;
+    NotificationPopup& notice = *Game().notificationPopup;
+    notice.ShowWithTextCallback("One", [&] { ++notices; });
+    RunFor(1);
+    notice.okButton->onClick();
+    notice.ShowWithTextCallback("Two", [&] { notices += 10; });
+    RunFor(1);
+    EXPECT_EQ(notices, 1);
+    EXPECT_TRUE(notice.Opening());
+}
+
+TEST_F(RunningGame, EachFadeSwitchesUnderTheBlackAlsoWhilePausedOrOverlapping) {
     std::string steps;
+    const Node& black = Game().fadeBlackUI->node();
+    const auto step = [&](std::string name) {
+        return [&steps, &black, name] { steps += name + (black.IsActive() ? " " : "(seen) "); };
+    };
     DRUtility::SetPauseGame(TagTimeScaleSet::Gym);
-    FadeBlack([&] { steps += "switch "; }, [&] { steps += "end"; });
+    FadeBlack(step("switch"), step("end"));
     RunFor(0.18f);
     EXPECT_EQ(steps, "");
     RunFor(0.05f);
     EXPECT_EQ(steps, "switch ");
     RunFor(0.08f);
-    EXPECT_EQ(steps, "switch end");
+    EXPECT_EQ(steps, "switch end(seen) ");
+
+    steps.clear();
+    FadeBlack(step("first"), step("first-end"));
+    RunFor(0.1f);
+    FadeBlack(step("second"), step("second-end"));
+    RunFor(1);
+    EXPECT_EQ(steps, "first first-end second second-end(seen) ");
+    EXPECT_FALSE(black.IsActive());
 }
 
 TEST_F(RunningGame, TheHandPointsOnRealTimeAndLeavesWithItsTarget) {

@@ -9,11 +9,6 @@
 #include "foundation/popups/Surroundings.h"
 
 namespace wk {
-namespace {
-
-constexpr long kPickUpVibrationMs = 15;
-
-}  // namespace
 
 void AlbumManager::HandleMonsterDontInAlbum() {
     if (const MonsterRef monster = std::exchange(monsterDataDragging_, nullptr)) {
@@ -48,7 +43,7 @@ void AlbumManager::OnSelectMonster(CharacterManager& view) {
     isDraggingMonster = true;
     ApplyControls();
     ShowBin();
-    Vibration::Vibrate(kPickUpVibrationMs);
+    Vibration::Vibrate();
 }
 
 void AlbumManager::OnDisSelectMonster() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "foundation/screen/UIBase.h"
@@ -17,7 +18,16 @@ public:
 
     void ShowWithText(std::string_view text);
     void Show() override;
+    /// Also calls off a showing that waits for the popup to close.
     void Hide() override;
+
+protected:
+    /// Runs `setUp`, which gives the popup its text and callback, and shows it. While the popup still closes, both
+    /// wait until it has closed, so that the closing one's callback gets its own answer and the new one is seen.
+    void Request(std::function<void()> setUp);
+
+private:
+    std::function<void()> waiting_;
 };
 
 }  // namespace wk

@@ -1,5 +1,6 @@
 #include "foundation/popups/NotificationPopup.h"
 
+#include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
 
 namespace wk {
@@ -9,8 +10,10 @@ void NotificationPopup::Awake() {
 }
 
 void NotificationPopup::ShowWithTextCallback(std::string_view text, Callback callbackHided) {
-    callbackHided_ = std::move(callbackHided);
-    ShowWithText(text);
+    Request([this, text = std::string(text), callbackHided = std::move(callbackHided)]() mutable {
+        valueText->SetText(text);
+        callbackHided_ = std::move(callbackHided);
+    });
 }
 
 void NotificationPopup::CallHided() {

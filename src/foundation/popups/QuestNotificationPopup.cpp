@@ -1,5 +1,6 @@
 #include "foundation/popups/QuestNotificationPopup.h"
 
+#include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
 
 namespace wk {
@@ -13,13 +14,14 @@ void QuestNotificationPopup::Awake() {
 }
 
 void QuestNotificationPopup::ShowWithTextCallback(std::string_view text, Answer callbackHided) {
-    callbackHided_ = std::move(callbackHided);
-    ShowWithText(text);
+    Request([this, text = std::string(text), callbackHided = std::move(callbackHided)]() mutable {
+        valueText->SetText(text);
+        callbackHided_ = std::move(callbackHided);
+    });
 }
 
 void QuestNotificationPopup::ShowWithCallback(Answer callbackHided) {
-    callbackHided_ = std::move(callbackHided);
-    Show();
+    Request([this, callbackHided = std::move(callbackHided)]() mutable { callbackHided_ = std::move(callbackHided); });
 }
 
 void QuestNotificationPopup::Show() {

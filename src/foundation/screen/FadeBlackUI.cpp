@@ -13,26 +13,26 @@ constexpr float kFadeSeconds = 0.2f;
 }  // namespace
 
 void FadeBlackUI::Show(Callback callShow, Callback callbackFinish, float durationCallShow, float durationCallFinish) {
-    callbackFinish_ = std::move(callbackFinish);
-    durationCallFinish_ = durationCallFinish;
     if (!node().IsActive()) bgSCG->SetState(false, 0);
     node().SetActive(true);
     bgSCG->SetState(true, kFadeSeconds);
+    ++fadesUnderWay_;
 
-    const auto switchOver = [this, callShow = std::move(callShow)] {
+    const auto switchOver = [this, callShow = std::move(callShow), callbackFinish = std::move(callbackFinish),
+                             durationCallFinish] {
         Call(callShow);
-        Hide();
+        Hide(callbackFinish, durationCallFinish);
     };
     Tweens::Delay(*this, durationCallShow, switchOver, TimeBase::Real);
 }
 
-void FadeBlackUI::Hide() {
+void FadeBlackUI::Hide(Callback callbackFinish, float durationCallFinish) {
     // The black goes first, so that the callback may start the next fade.
-    const auto finish = [this] {
-        node().SetActive(false);
-        CallOnce(callbackFinish_);
+    const auto finish = [this, callbackFinish = std::move(callbackFinish)] {
+        if (--fadesUnderWay_ == 0) node().SetActive(false);
+        Call(callbackFinish);
     };
-    Tweens::Delay(*this, durationCallFinish_, finish, TimeBase::Real);
+    Tweens::Delay(*this, durationCallFinish, finish, TimeBase::Real);
 }
 
 }  // namespace wk

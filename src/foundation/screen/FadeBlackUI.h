@@ -15,15 +15,17 @@ public:
 
     StateCanvasGroup* bgSCG = nullptr;
 
-    /// `callShow` runs under the black, `callbackFinish` as the black goes.
+    /// `callShow` runs under the black, `callbackFinish` as the black goes. A fade that starts while another is
+    /// under way keeps the black up for both, and each runs its own callbacks.
     void Show(Callback callShow, Callback callbackFinish = {}, float durationCallShow = kUsualSwitchDelay,
               float durationCallFinish = kUsualFinishDelay);
-    /// The second half of `Show`.
-    void Hide();
 
 private:
-    Callback callbackFinish_;
-    float durationCallFinish_ = kUsualSwitchDelay;
+    /// The second half of `Show`, after its switch.
+    void Hide(Callback callbackFinish, float durationCallFinish);
+
+    /// The fades whose black has not yet gone.
+    int fadesUnderWay_ = 0;
 };
 
 }  // namespace wk

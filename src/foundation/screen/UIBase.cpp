@@ -34,7 +34,7 @@ void UIBase::Hide() {
 }
 
 void UIBase::ShowWhenClosed() {
-    isShowWanted_ = isHideRunning || (isOpenRunning && !isOpenning);
+    isShowWanted_ = IsClosing();
     if (!isShowWanted_) Show();
 }
 

@@ -25,6 +25,8 @@ public:
     void ShowWhenClosed();
 
     bool Opening() const { return isOpenning || isOpenRunning; }
+    /// Its hide has begun and not yet ended, or it has closed while its show animation still runs.
+    bool IsClosing() const { return isHideRunning || (isOpenRunning && !isOpenning); }
 
 protected:
     /// The show animation has ended.

@@ -6,6 +6,7 @@
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/Surroundings.h"
 #include "foundation/screen/StateCanvasGroup.h"
+#include "foundation/settings/LanguageUI.h"
 #include "foundation/settings/Toggle.h"
 #include "foundation/util/RectTransformExtensions.h"
 
@@ -14,8 +15,8 @@ namespace wk {
 void SettingPopup::Awake() {
     OnTap(homeButton, [this] { GoHome(); });
     OnTap(buttonClose, [this] { Hide(); });
-    textVer->SetText(Format(Translate("Version"), WOBBLEKIN_VERSION) +
-                     (Project().showDebugLog ? "-" + Project().dateBuildSave : ""));
+    ShowVersion();
+    languageUI->callbackLanguageChange.Add(this, &SettingPopup::ShowVersion);
 
     toggleMusic->SetStateWithoutClick(Flag(DataGame::stateMusic, true));
     toggleSound->SetStateWithoutClick(Flag(DataGame::stateSoundFX, true));
@@ -62,6 +63,11 @@ void SettingPopup::ChangeStateVibration(bool state) {
     Vibration::SetRunVibration(state);
     SetFlag(DataGame::stateVibration, state);
     PlayTap();
+}
+
+void SettingPopup::ShowVersion() {
+    textVer->SetText(Format(Translate("Version"), WOBBLEKIN_VERSION) +
+                     (Project().showDebugLog ? "-" + Project().dateBuildSave : ""));
 }
 
 void SettingPopup::GoHome() {

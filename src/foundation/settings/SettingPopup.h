@@ -7,6 +7,7 @@
 namespace wk {
 
 class Button;
+class LanguageUI;
 class StateCanvasGroup;
 class Text;
 class Toggle;
@@ -20,6 +21,8 @@ public:
     StateCanvasGroup* homeButtonSCG = nullptr;
     Button* buttonClose = nullptr;
     Text* textVer = nullptr;
+    /// The version line speaks the language chosen here.
+    LanguageUI* languageUI = nullptr;
     Node* panelRT = nullptr;
     /// The panel's layout with the home button, and without.
     Node* showButtonHomeRT = nullptr;
@@ -37,6 +40,7 @@ protected:
     void Awake() override;
 
 private:
+    void ShowVersion();
     void GoHome();
 
     bool clickToggleMusic_ = false;

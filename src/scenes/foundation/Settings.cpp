@@ -54,7 +54,8 @@ void BuildSettings(Node& canvas, GameManager& game) {
     popup.toggleMusic = SwitchRow(panel, 0, "toggleMusic", "ui/icon/music", "SettingMusic");
     popup.toggleSound = SwitchRow(panel, 1, "toggleSound", "ui/icon/sound", "SettingSound");
     popup.toggleVibration = SwitchRow(panel, 2, "toggleVibration", "ui/icon/vibration", "SettingVibration");
-    game.languageUI = LanguageRow(panel, 3);
+    popup.languageUI = LanguageRow(panel, 3);
+    game.languageUI = popup.languageUI;
 
     popup.homeButton =
         ui::Button(panel, "homeButton", {.at = {0, -910}, .anchor = ui::kTop, .icon = "ui/icon/home", .term = "Home"});
