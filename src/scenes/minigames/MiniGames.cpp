@@ -66,7 +66,6 @@ void BuildMiniGames(const GameScene& scene) {
     games.chooseMiniGameTalkingUI = BuildChooser(scene.screens);
 
     games.askQuitPopup = BuildQuestion(scene.popups);
-    games.askQuitPopup->node().name = "askQuitPopup";
     games.askQuitPopup->valueText->SetTerm("MiniGameAskQuit");
 }
 
