@@ -13,12 +13,10 @@ void TimingPlayMode::OnDisable() {
     if (auto* timing = TimingManager::Find()) timing->callbackNextSecond.Remove(this);
 }
 
-void CountSecondInMode(int& secondInMode, std::string_view nameMode, std::string_view eventPattern) {
+void TimingPlayMode::CountSecond() {
     constexpr int kSecondsPerMinute = 60;
-    if (++secondInMode % kSecondsPerMinute != 0) return;
-    LogEvent(eventPattern, nameMode, ThreeDigits(secondInMode / kSecondsPerMinute));
+    if (++secondInMode_ % kSecondsPerMinute != 0) return;
+    LogEvent(eventPattern_, nameMode_, ThreeDigits(secondInMode_ / kSecondsPerMinute));
 }
-
-void TimingPlayMode::CountSecond() { CountSecondInMode(secondInMode_, nameMode_, eventPattern_); }
 
 }  // namespace wk
