@@ -13,6 +13,8 @@
 #include "engine/anim/Animator.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/timing/CoroutineEverywhere.h"
+#include "foundation/timing/TimingManager.h"
+#include "foundation/timing/TimingPlayMode.h"
 #include "foundation/tutorial/TutorialManager.h"
 
 namespace wk {
@@ -23,6 +25,7 @@ constexpr float kTutorialDelay = 0.7f;
 constexpr float kTutorialHandSpeed = 6;
 constexpr float kKnockOutDelay = 0.3f;
 constexpr float kOverlayFadeSeconds = 0.15f;
+constexpr char kModeName[] = "SMASH";
 
 void FadeIn(Sprite& overlay) {
     overlay.SetEnabled(true);
@@ -34,6 +37,9 @@ void FadeIn(Sprite& overlay) {
 
 void SmashManager::Show(MonsterRef monsterData) {
     smashEnviromentsObject->SetActive(true);
+    TimingManager& timing = TimingManager::Instance();
+    timing.callbackNextSecond.Remove(this);
+    timing.callbackNextSecond.Add(this, &SmashManager::CallbackPlayingMode);
     isOpenning = true;
     LogEvent(DataGame::fbCLICK_SMASH);
     smashUI->ShowWhenClosed();
@@ -75,6 +81,7 @@ void SmashManager::Hide() {
     if (knockOutDelay_.IsActive()) BlockInput(false);
     knockOutDelay_.Kill();
     smashEnviromentsObject->SetActive(false);
+    if (TimingManager* timing = TimingManager::Find()) timing->callbackNextSecond.Remove(this);
     isOpenning = false;
     smashUI->Hide();
     askSmashPopup->Hide();
@@ -93,6 +100,8 @@ void SmashManager::ShowComplete() {
         completeSmashPopup->Show();
     });
 }
+
+void SmashManager::CallbackPlayingMode() { CountSecondInMode(secondInMode, kModeName); }
 
 Node& SmashManager::NodeOf(TrapName trap) const {
     const std::array<Component*, kTraps.size()> traps{stickTrapControll, sawTrapControll, gManControll};

@@ -50,6 +50,8 @@ public:
     bool isDead = false;
     bool isOpenning = false;
     TrapName trapCurrent = TrapName::None;
+    /// Seconds played in the mode over the whole run.
+    int secondInMode = 0;
 
     /// Without a monster, one is put together from the player's parts.
     void Show(MonsterRef monsterData);
@@ -59,6 +61,8 @@ public:
     void Hide();
     /// The knock-out.
     void ShowComplete();
+    /// Counts a second while the mode is open.
+    void CallbackPlayingMode();
 
     /// Puts the other two away.
     void ShowTrap(TrapName trap);

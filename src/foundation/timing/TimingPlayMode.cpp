@@ -13,10 +13,12 @@ void TimingPlayMode::OnDisable() {
     if (auto* timing = TimingManager::Find()) timing->callbackNextSecond.Remove(this);
 }
 
-void TimingPlayMode::CountSecond() {
+void CountSecondInMode(int& secondInMode, std::string_view nameMode, std::string_view eventPattern) {
     constexpr int kSecondsPerMinute = 60;
-    if (++secondInMode_ % kSecondsPerMinute != 0) return;
-    LogEvent(eventPattern_, nameMode_, ThreeDigits(secondInMode_ / kSecondsPerMinute));
+    if (++secondInMode % kSecondsPerMinute != 0) return;
+    LogEvent(eventPattern, nameMode, ThreeDigits(secondInMode / kSecondsPerMinute));
 }
+
+void TimingPlayMode::CountSecond() { CountSecondInMode(secondInMode_, nameMode_, eventPattern_); }
 
 }  // namespace wk

@@ -1,11 +1,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 #include "foundation/DataGame.h"
 
 namespace wk {
+
+/// Counts one more second played in `nameMode`, and logs an event at every full minute.
+void CountSecondInMode(int& secondInMode, std::string_view nameMode,
+                       std::string_view eventPattern = DataGame::fbTIME_MODE_NameMode_Minute);
 
 /// Counts the seconds for which it is live and logs an event at every full minute.
 class TimingPlayMode : public Component {

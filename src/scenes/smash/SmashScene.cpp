@@ -8,7 +8,6 @@
 #include "engine/scene/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "foundation/Shortcuts.h"
-#include "foundation/timing/TimingPlayMode.h"
 #include "foundation/util/EffectPooling.h"
 #include "scenes/GameScene.h"
 #include "scenes/kit/Kit.h"
@@ -110,8 +109,6 @@ void BuildSmash(const GameScene& scene) {
     Node& arena = *ui::Hidden(ui::Group(scene.world, "smashEnviromentsObject"));
     smash.smashEnviromentsObject = &arena;
     arena.Add<ArenaCamera>();
-    // Open while the arena is shown.
-    arena.Add<TimingPlayMode>("SMASH");
     ui::Sprite(arena, "castle", "smash/arena")->node().sorting = Sorting{SortingLayer::Background};
     BuildSides(arena);
     smash.goldDropInSmashController = &BuildCoins(arena);
