@@ -2,18 +2,17 @@
 
 #include "engine/ui/Button.h"
 #include "foundation/Shortcuts.h"
+#include "foundation/tutorial/TeachTap.h"
 #include "foundation/tutorial/TutorialManager.h"
 
 namespace wk {
 
 void TeachPvpTap(Button& button, Vec2 handOffset, bool isShowMask, Callback tapped) {
     TutorialManager* tutorial = Game().tutorialManager;
-    tutorial->AddComponentShowTut(button.node(), true);
-    tutorial->ShowClickObjectTo(button.node(), handOffset, isShowMask);
+    PointAt(button, handOffset, isShowMask);
     button.onClick.Add(tutorial, [tutorial, &button, tapped = std::move(tapped)] {
         button.onClick.Remove(tutorial);
-        tutorial->RemoveComponentShowTut(button.node());
-        tutorial->HideHand();
+        EndTeaching(button);
         tapped();
     });
 }

@@ -7,15 +7,9 @@
 #include "engine/anim/Animator.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/Surroundings.h"
+#include "foundation/widgets/CoinPayout.h"
 
 namespace wk {
-namespace {
-
-constexpr float kSecondsBeforePay = 0.3f;
-constexpr float kSecondsAfterPay = 1;
-
-}  // namespace
-
 void CompleteSmashPopup::Start() {
     OnTap(homeButton, [] {
         AfterInterstitial([] {
@@ -46,13 +40,6 @@ void CompleteSmashPopup::CallShowed() {
     AddCoinWithShowCoinTotal(Smash().goldDropInSmashController->DestroyAllGoldDrop());
 }
 
-void CompleteSmashPopup::AddCoinWithShowCoinTotal(int cointAdd) {
-    coinAnimator->Play("OutToIn");
-    Sequence(*this)
-        .AppendInterval(kSecondsBeforePay)
-        .AppendCallback([cointAdd] { Game().AddValueCoin(cointAdd); })
-        .AppendInterval(kSecondsAfterPay)
-        .AppendCallback([this] { coinAnimator->Play("InToOut"); });
-}
+void CompleteSmashPopup::AddCoinWithShowCoinTotal(int cointAdd) { PayWithCounter(*coinAnimator, cointAdd); }
 
 }  // namespace wk

@@ -1,10 +1,10 @@
 #include "desktop/local/LocalPermissions.h"
 
 #include "desktop/local/EventLog.h"
+#include "desktop/local/SystemSheet.h"
 #include "engine/core/RunState.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Canvas.h"
 #include "platform/Files.h"
 #include "scenes/kit/Kit.h"
 
@@ -14,6 +14,7 @@ namespace {
 using Answer = Permissions::Answer;
 
 constexpr char kFileName[] = "permissions.json";
+constexpr Vec2 kChoiceSize{620, ui::kTouchSize.y};
 
 /// Each permission that was answered for good, as true or false.
 Json ReadAnswers() {
@@ -36,27 +37,28 @@ void Remember(const std::string& permission, Answer answer) {
 }
 
 void ShowSheet(const std::string& permission, const std::function<void(Answer)>& answered) {
-    Node& sheet = Canvas::Make(Scenes::Persistent(), "PermissionSheet", {SortingLayer::System}).node();
-    ui::Shade(sheet, "dim");
-    const Image* card = ui::Card(sheet, "card", {.size = {880, 900}});
-    card->node().Get<Image>()->raycastTarget = true;
     const bool isMicrophone = permission == Permissions::kMicrophone;
-    ui::Image(card, "icon", isMicrophone ? "care/microphone" : "ui/icon/wallpaper", {.at = {0, 335}});
+    Node& sheet =
+        SystemSheet::Open("PermissionSheet", {880, 940}, isMicrophone ? "care/microphone" : "ui/icon/wallpaper");
     ui::Label(
-        card, "question",
-        {.at = {0, 180}, .size = {760, 150}, .term = isMicrophone ? "PermissionMicrophone" : "PermissionStorage"});
+        sheet, "question",
+        {.at = {0, 200}, .size = {760, 200}, .term = isMicrophone ? "PermissionMicrophone" : "PermissionStorage"});
 
-    const auto choice = [&](const char* name, const char* term, float y, ui::Paint paint, Answer answer) {
-        Button* button = ui::Button(card, name, {.at = {0, y}, .size = {620, 144}, .paint = paint, .term = term});
+    const auto choice = [&](const char* name, float y, const ui::ButtonOptions& look, Answer answer) {
+        ui::ButtonOptions placed = look;
+        placed.at = {0, y};
+        placed.size = kChoiceSize;
+        Button* button = ui::Button(sheet, name, placed);
         button->onClick.Add(button, [&sheet, permission, answered, answer] {
-            sheet.Destroy();
+            SystemSheet::Close(sheet);
             Remember(permission, answer);
             answered(answer);
         });
     };
-    choice("allowButton", "PermissionAllow", 0, ui::kGreen, Answer::Granted);
-    choice("denyButton", "PermissionDeny", -162, ui::kBlue, Answer::Denied);
-    choice("neverButton", "PermissionNever", -324, ui::kGrey, Answer::DeniedForGood);
+    choice("allowButton", -20, {.icon = "ui/icon/tick", .term = "PermissionAllow"}, Answer::Granted);
+    choice("denyButton", -190, {.paint = ui::kBlue, .icon = "ui/icon/clock", .term = "PermissionDeny"}, Answer::Denied);
+    choice("neverButton", -360, {.paint = ui::kGrey, .icon = "ui/icon/lock", .term = "PermissionNever"},
+           Answer::DeniedForGood);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "desktop/local/LocalPictures.h"
 
 #include "desktop/local/EventLog.h"
+#include "desktop/local/SystemSheet.h"
 #include "engine/core/RunState.h"
-#include "engine/scene/Scenes.h"
-#include "engine/ui/Canvas.h"
 #include "platform/Files.h"
 #include "scenes/kit/Kit.h"
 
@@ -35,20 +34,18 @@ bool LocalPictures::SaveToGallery(const std::string& title, const std::string& p
 
 void LocalPictures::Share(std::string_view fileName, std::string_view /*dialogText*/, std::function<void()> closed) {
     Record("share", fileName);
-    Node& sheet = Canvas::Make(Scenes::Persistent(), "ShareSheet", {SortingLayer::System}).node();
-    ui::Shade(sheet, "dim");
-    const Image* card = ui::Card(sheet, "card", {.size = {940, 760}});
-    ui::Image(card, "icon", "ui/icon/share", {.at = {0, 275}});
-    ui::Label(card, "title", {.at = {0, 155}, .size = {840, 90}, .term = "ShareSheetSaved"});
+    Node& sheet = SystemSheet::Open("ShareSheet", {940, 800}, "ui/icon/share");
+    ui::Label(sheet, "title", {.at = {0, 170}, .size = {840, 100}, .term = "ShareSheetSaved"});
 
     // A path has no blanks to wrap at, so the name gets a line of its own.
     const std::filesystem::path path = Service<Files>().PathOf(fileName);
     const std::string place = path.parent_path().string() + "/\n" + path.filename().string();
-    ui::Label(card, "path", {.at = {0, 0}, .size = {860, 190}, .text = place, .fontSize = 38})->isRich = false;
+    Node& hollow = ui::Pill(sheet, "hollow", {.at = {0, -5}, .size = {860, 210}, .color = ui::kSand})->node();
+    ui::Label(hollow, "path", {.size = {800, 170}, .text = place, .fontSize = 38})->isRich = false;
 
-    Button* ok = ui::Button(card, "okButton", {.at = {0, -240}, .term = "OK"});
+    Button* ok = ui::Button(sheet, "okButton", {.at = {0, -255}, .icon = "ui/icon/tick", .term = "OK"});
     ok->onClick.Add(ok, [&sheet, closed = std::move(closed)] {
-        sheet.Destroy();
+        SystemSheet::Close(sheet);
         closed();
     });
 }

@@ -1,7 +1,6 @@
 // The ways out of the completion screen, and the tutorials that point at them.
 #include "ads/AdsManager.h"
 #include "battle/smash/SmashManager.h"
-#include "dressup/TeachTap.h"
 #include "dressup/album/AlbumUI.h"
 #include "dressup/complete/CompleteUI.h"
 #include "dressup/editor/GameplayUI.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/Surroundings.h"
+#include "foundation/tutorial/TeachTap.h"
 #include "foundation/tutorial/TutorialManager.h"
 #include "talking/pet/TalkingManager.h"
 #include "talking/screen/UnlockTalkingPopup.h"

@@ -2,13 +2,13 @@
 
 #include "ads/AdsManager.h"
 #include "battle/profile/InforHuman.h"
-#include "dressup/TeachTap.h"
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/monster/CharacterManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
+#include "foundation/tutorial/TeachTap.h"
 #include "foundation/tutorial/TutorialManager.h"
 #include "progression/shop/ShopUI.h"
 

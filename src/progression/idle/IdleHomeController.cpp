@@ -1,11 +1,11 @@
 #include "progression/idle/IdleHomeController.h"
 
 #include "ads/AdsManager.h"
-#include "dressup/TeachTap.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/screen/UIBase.h"
+#include "foundation/tutorial/TeachTap.h"
 #include "foundation/tutorial/TutorialManager.h"
 #include "foundation/widgets/SlotStateSkeleton.h"
 #include "progression/idle/ElementButtonBuffHome.h"
@@ -80,10 +80,8 @@ void IdleHomeController::UpdateStateDataWithSleeplessAndHungry() {
 
 void IdleHomeController::Showed() {
     if (IsPetTaught() || !monsterToTalkingButton->node().IsShown()) return;
-    TutorialManager& tutorial = *Game().tutorialManager;
-    tutorial.AddComponentShowTut(skeletonGraphic->node(), false);
-    tutorial.AddComponentShowTut(monsterToTalkingButton->node(), true);
-    tutorial.ShowClickObjectTo(monsterToTalkingButton->node(), kHandOffset, true);
+    Game().tutorialManager->AddComponentShowTut(skeletonGraphic->node(), false);
+    PointAt(*monsterToTalkingButton, kHandOffset, true);
 }
 
 void IdleHomeController::GoToPet() {

@@ -1,9 +1,9 @@
 // How dolla are earned, counted and stored.
-#include <limits>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
+#include "foundation/util/SaturatedSum.h"
 #include "foundation/widgets/CurrencyUpText.h"
 #include "progression/idle/ElementButtonBuffHome.h"
 #include "progression/idle/IdleHomeController.h"
@@ -77,9 +77,8 @@ void IdleHomeController::UpdateDollaTotal() {
 void IdleHomeController::AddValueDolla(int dollaAdd, float duration) {
     // The store has the last word: the PvP gift box adds to it too.
     UpdateDollaTotal();
-    using Limits = std::numeric_limits<int>;
     const double from = dollaTotal;
-    const double to = std::clamp<double>(from + dollaAdd, Limits::min(), Limits::max());
+    const double to = SaturatedSum(dollaTotal, dollaAdd);
     const auto step = [=, this](float t) {
         SetValueDollaTotal(static_cast<int>(std::lerp(from, to, double{t})), false);
     };

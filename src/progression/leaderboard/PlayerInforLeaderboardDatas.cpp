@@ -1,13 +1,12 @@
 #include "progression/leaderboard/PlayerInforLeaderboardDatas.h"
 
-#include <limits>
-
 #include "data/AllPlayerInforFakeRankingData.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "foundation/DataGame.h"
 #include "foundation/saving/SaveFile.h"
 #include "foundation/util/ListExtension.h"
+#include "foundation/util/SaturatedSum.h"
 
 namespace wk {
 namespace {
@@ -78,7 +77,7 @@ void PlayerInforLeaderboardDatas::Drift() {
     for (auto& row : playerInforLeaderboardDataList) {
         if (row.IsUser() || Random::Range(0, kDriftOdds) != 0) continue;
         const int gain = kDrift.Draw();
-        row.totalMoney = std::min(row.totalMoney, std::numeric_limits<int>::max() - gain) + gain;
+        row.totalMoney = SaturatedSum(row.totalMoney, gain);
     }
 }
 

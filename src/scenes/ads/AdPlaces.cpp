@@ -54,12 +54,14 @@ NativeAdsPanel* BuildBottomPanel(Node& canvas) {
 
 void BuildLogoAnchors(const GameManager& game) {
     using enum PlayOnController::OpenOn;
-    const auto corner = [](UIBase& screen, Vec2 at) {
-        return ui::Group(screen, "audioAdsRectTransform", {at, kLogoSize, ui::kTopLeft});
+    const auto corner = [](UIBase& screen, Vec2 at, Anchors anchor) {
+        return ui::Group(screen, "audioAdsRectTransform", {at, kLogoSize, anchor});
     };
     PlayOnController& audioAds = PlayOnController::Instance();
-    audioAds.SetAnchor(Home, *game.homeUI, *corner(*game.homeUI, {110, -490}));
-    audioAds.SetAnchor(Glanvor, *game.gameplayUI, *corner(*game.gameplayUI, {110, -420}));
+    // At home the title and the side buttons stand about the middle, whatever the screen's height, so the logo goes
+    // there too: under the left column, clear of both.
+    audioAds.SetAnchor(Home, *game.homeUI, *corner(*game.homeUI, {110, -100}, ui::kLeft));
+    audioAds.SetAnchor(Glanvor, *game.gameplayUI, *corner(*game.gameplayUI, {110, -420}, ui::kTopLeft));
     audioAds.SetAnchor(Smash, *game.smashManager->smashUI, *game.smashManager->audioAdsRectTransform);
     const TalkingManager& pet = TalkingManager::Instance();
     audioAds.SetAnchor(Talking, *pet.talkingUI, *pet.audioAdsRectTransform);

@@ -14,14 +14,12 @@
 namespace wk {
 namespace {
 
-constexpr float kSlideSeconds = 0.25f;
-
 void BuildBin(AlbumManager& album) {
     constexpr Vec2 kAt{-160, 320};
     Node& canvas = Canvas::Make(*album.containerObject, "BinCanvas", kBinSorting).node();
     Node* bin = ui::Group(canvas, "bin", {kAt, {170, 190}, ui::kBottomRight});
     ui::Sway(ui::Image(bin, "picture", "album/things/bin"), 4, 0.8f);
-    album.binAnimator = SlideInAndOut(*bin, -600);
+    album.binAnimator = ui::SlideInAndOut(bin, Property::Y, -600, kSlideSeconds, TimeBase::Real);
     album.destroyMonsterEffect = ui::Effect(canvas, "destroyMonsterEffect", {ui::Puff(), ui::StarBurst()},
                                             {.at = kAt, .anchor = ui::kBottomRight});
 }
@@ -33,17 +31,6 @@ Node& AddSign(Node& parent, std::string name, Vec2 at) {
     sign.Add<PixelUnits>();
     sign.SetScale(1 / kPixelsPerUnit);
     return sign;
-}
-
-Animator* SlideInAndOut(Node& node, float awayY) {
-    const float shownY = std::exchange(node.position.y, awayY);
-    auto& animator = node.Add<Animator>();
-    animator.timeBase = TimeBase::Real;
-    animator.defaultState = "Out";
-    animator.clips["Out"] = {{{&node, Property::Y, {{0, awayY}}}}};
-    animator.clips["OutToIn"] = {{{&node, Property::Y, {{0, awayY}, {kSlideSeconds, shownY, Ease::OutBack}}}}};
-    animator.clips["InToOut"] = {{{&node, Property::Y, {{0, shownY}, {kSlideSeconds, awayY}}}}};
-    return &animator;
 }
 
 void BuildAlbum(const GameScene& scene) {

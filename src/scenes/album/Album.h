@@ -36,7 +36,7 @@ void BuildSellPopup(const GameScene& scene);
 
 /// A place on the map whose children measure in pixels, for widgets.
 Node& AddSign(Node& parent, std::string name, Vec2 at);
-/// Puts the node at `awayY`, with the states "OutToIn" and "InToOut" that bring it to where it stood and back.
-Animator* SlideInAndOut(Node& node, float awayY);
+/// How long the album's counter and bin take to slide in or out.
+inline constexpr float kSlideSeconds = 0.25f;
 
 }  // namespace wk

@@ -18,7 +18,7 @@ namespace {
 Animator* PayoutCounter(Node& screen) {
     Node* slider = ui::Group(screen, "coinAnimator", {.at = {85, -105}, .anchor = ui::kTop});
     ui::CoinCounter(slider, false, {});
-    return SlideInAndOut(*slider, 200);
+    return ui::SlideInAndOut(slider, Property::Y, 200, kSlideSeconds, TimeBase::Real);
 }
 
 void BuildTotals(AlbumUI& screen) {
@@ -36,9 +36,7 @@ void BuildTotals(AlbumUI& screen) {
 }
 
 void BuildButtons(AlbumUI& screen) {
-    screen.backButton =
-        ui::Button(screen, "backButton",
-                   {.at = {-110, -110}, .anchor = ui::kTopRight, .paint = ui::kBlue, .icon = "ui/icon/left"});
+    screen.backButton = ui::CornerButton(screen, "backButton", ui::kBlue, "ui/icon/left");
     screen.backButtonFocusAnimator = ui::Pulse(ui::IconOf(screen.backButton), 0.25f, 0.8f);
 
     screen.stateScoresButton =

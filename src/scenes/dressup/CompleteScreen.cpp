@@ -87,8 +87,7 @@ void BuildSideButtons(CompleteUI& screen, Node& panel) {
 void BuildDancePanel(CompleteUI& screen) {
     Node& panel = *ui::Cover(screen, "panelShowDanceSCG");
     screen.panelShowDanceSCG = &panel.Add<StateCanvasGroup>();
-    screen.homeButton = ui::Button(
-        panel, "homeButton", {.at = {-110, -110}, .anchor = ui::kTopRight, .paint = ui::kBlue, .icon = "ui/icon/home"});
+    screen.homeButton = ui::CornerButton(panel, "homeButton", ui::kBlue, "ui/icon/home");
     BuildSideButtons(screen, panel);
 
     screen.replayButton =

@@ -159,9 +159,7 @@ void BuildEditorScreen(const GameScene& scene) {
     BuildSizeControls(editor);
     BuildStepButtons(editor);
     editor.goldObject = &ui::CoinCounter(editor)->node();
-    editor.settingButton =
-        ui::Button(editor, "settingButton",
-                   {.at = {-110, -110}, .anchor = ui::kTopRight, .paint = ui::kBlue, .icon = "ui/icon/gear"});
+    editor.settingButton = ui::CornerButton(editor, "settingButton", ui::kBlue, "ui/icon/gear");
 }
 
 }  // namespace wk

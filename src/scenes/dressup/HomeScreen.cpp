@@ -81,9 +81,7 @@ void BuildHomeScreen(const GameScene& scene) {
         {.at = {0, -470}, .size = {900, 70}, .term = "HomeMotto", .fontSize = 50, .style = ui::TextStyle::Outlined});
 
     ui::CoinCounter(home);
-    home.settingButton =
-        ui::Button(home, "settingButton",
-                   {.at = {-110, -110}, .anchor = ui::kTopRight, .paint = ui::kBlue, .icon = "ui/icon/gear"});
+    home.settingButton = ui::CornerButton(home, "settingButton", ui::kBlue, "ui/icon/gear");
     home.inforButton = ui::Tappable(home, "inforButton", {{-400, -108}, {400, 144}, ui::kTopRight});
     home.userInfor = ui::PlayerBadge(ui::FaceOf(home.inforButton), "userInfor");
     BuildSideButtons(home);

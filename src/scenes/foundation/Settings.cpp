@@ -31,13 +31,12 @@ Toggle* SwitchRow(Node& panel, int index, std::string name, std::string_view ico
 }
 
 LanguageUI* LanguageRow(Node& panel, int index) {
-    constexpr Vec2 kArrowSize{128, 128};
     auto& language = ui::Holder<LanguageUI>(Row(panel, index, "ui/icon/language"), {.at = {68, 0}});
-    language.prevButton = ui::Button(language, "prevButton",
-                                     {.at = {-232, 4}, .size = kArrowSize, .paint = ui::kBlue, .icon = "ui/icon/left"});
+    language.prevButton = ui::Button(
+        language, "prevButton", {.at = {-232, 4}, .size = ui::kTouchSize, .paint = ui::kBlue, .icon = "ui/icon/left"});
     ui::Label(language, "label", {.size = {310, 110}, .term = "LanguageName", .fontSize = 58});
-    language.nextButton = ui::Button(language, "nextButton",
-                                     {.at = {232, 4}, .size = kArrowSize, .paint = ui::kBlue, .icon = "ui/icon/right"});
+    language.nextButton = ui::Button(
+        language, "nextButton", {.at = {232, 4}, .size = ui::kTouchSize, .paint = ui::kBlue, .icon = "ui/icon/right"});
     return &language;
 }
 

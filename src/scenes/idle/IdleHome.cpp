@@ -119,7 +119,7 @@ void BuildButtons(HomeUIOld& home) {
     const auto side = [&home](const char* name, Anchors edge, int row, ui::Paint paint, const char* icon) {
         return ui::Button(home, name, {{edge.min.x == 0 ? 100 : -100, 400 - 176 * row}, {150, 154}, edge, paint, icon});
     };
-    home.backButton = ui::Button(home, "backButton", {{-110, -110}, {}, ui::kTopRight, ui::kBlue, "ui/icon/home"});
+    home.backButton = ui::CornerButton(home, "backButton", ui::kBlue, "ui/icon/home");
     home.settingButton =
         ui::Button(home, "settingButton", {{-110, -280}, {}, ui::kTopRight, ui::kBlue, "ui/icon/gear"});
     home.shopButton = side("shopButton", ui::kLeft, 0, ui::kPink, "ui/icon/shop");

@@ -84,8 +84,7 @@ ChooseMonsterMainUI& BuildMonsterChooser(Node& screens, Node& background) {
     chooser.dollaUpOnSecondText =
         ui::Label(chooser, "dollaUpOnSecondText",
                   {.at = {0, 580}, .size = {600, 80}, .fontSize = 60, .style = Outlined, .sprite = kDollaIcon});
-    chooser.closeButton =
-        ui::Button(chooser, "closeButton", {{-110, -110}, {}, ui::kTopRight, ui::kBlue, "ui/icon/home"});
+    chooser.closeButton = ui::CornerButton(chooser, "closeButton", ui::kBlue, "ui/icon/home");
 
     Image* tray = ui::Panel(chooser, "tray", {.at = {0, -570}, .size = {780, 430}});
     chooser.cellParent =

@@ -75,6 +75,11 @@ Node& FaceOf(const wk::Button* button) { return *button->node().Find("face"); }
 Text* LabelOf(const wk::Button* button) { return FaceOf(button).Find("label")->Get<Text>(); }
 wk::Image* IconOf(const wk::Button* button) { return FaceOf(button).Find("icon")->Get<wk::Image>(); }
 
+wk::Button* CornerButton(Of screen, std::string name, Paint paint, std::string icon) {
+    return Button(screen, std::move(name),
+                  {.at = {-110, -110}, .anchor = kTopRight, .paint = paint, .icon = std::move(icon)});
+}
+
 Node* Badge(Of parent, std::string name) {
     Node& badge = Image(parent, std::move(name), "ui/kit/badge", {.at = {-12, -12}, .anchor = kTopRight})->node();
     Pulse(badge, 0.15f, 0.8f);

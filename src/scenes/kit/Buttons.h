@@ -33,6 +33,9 @@ Node& FaceOf(const wk::Button* button);
 Text* LabelOf(const wk::Button* button);
 wk::Image* IconOf(const wk::Button* button);
 
+/// The way out, or the settings, in the screen's top right corner.
+wk::Button* CornerButton(Of screen, std::string name, Paint paint, std::string icon);
+
 /// The pulsing red dot on the parent's top right corner.
 Node* Badge(Of parent, std::string name);
 /// The small video sign on the parent's top left corner.

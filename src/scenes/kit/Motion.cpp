@@ -1,5 +1,7 @@
 #include "scenes/kit/Motion.h"
 
+#include <utility>
+
 namespace wk::ui {
 namespace {
 
@@ -47,6 +49,18 @@ Animator* Spin(Of of, float period) {
 Animator* PopIn(Of of, float delay) {
     return Animate(of.node,
                    {{{&of.node, Property::Scale, {{delay, 0}, {delay + 0.3f, of.node.scale.x, Ease::OutBack}}}}});
+}
+
+Animator* SlideInAndOut(Of of, Property axis, float away, float seconds, TimeBase time) {
+    Node& node = of.node;
+    const float shown = std::exchange(axis == Property::X ? node.position.x : node.position.y, away);
+    auto& animator = node.Add<Animator>();
+    animator.timeBase = time;
+    animator.defaultState = "Out";
+    animator.clips["Out"].tracks = {{&node, axis, {{0, away}}}};
+    animator.clips["OutToIn"].tracks = {{&node, axis, {{0, away}, {seconds, shown, Ease::OutBack}}}};
+    animator.clips["InToOut"].tracks = {{&node, axis, {{0, shown}, {seconds, away, Ease::InBack}}}};
+    return &animator;
 }
 
 }  // namespace wk::ui

@@ -18,4 +18,8 @@ Animator* Twinkle(Of node, float period = 1.6f);
 /// Bounces in whenever it is shown.
 Animator* PopIn(Of node, float delay = 0);
 
+/// Puts the node at `away` on `axis` (X or Y), with the states "OutToIn" and "InToOut" that bring it to where it
+/// stood and back, and "Out", where it starts.
+Animator* SlideInAndOut(Of node, Property axis, float away, float seconds = 0.3f, TimeBase time = TimeBase::Game);
+
 }  // namespace wk::ui

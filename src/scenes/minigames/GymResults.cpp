@@ -9,10 +9,6 @@ namespace wk {
 
 namespace {
 
-constexpr Vec2 kPanelSize{900, 940};
-/// High enough to leave the lower screen to the rectangular banner.
-constexpr Vec2 kPanelAt{0, 250};
-
 /// Pales a button while it takes no taps.
 class PaleWhileOff : public Component {
 protected:
@@ -22,10 +18,14 @@ protected:
 void BuildClaimButtons(GymClaimPopup& popup) {
     constexpr Vec2 kSize{380, 150};
     Node& panel = ui::PanelOf(popup);
-    popup.claimButton = ui::Button(panel, "claimButton", {.at = {-205, -335}, .size = kSize, .term = "Claim"});
-    popup.claimX2Button = ui::Button(
-        panel, "claimX2Button",
-        {.at = {205, -335}, .size = kSize, .paint = ui::kGold, .icon = "ui/icon/video", .text = "<sprite=0> x2"});
+    popup.claimButton =
+        ui::Button(panel, "claimButton", {.at = {-205, ui::kResultButtonRow}, .size = kSize, .term = "Claim"});
+    popup.claimX2Button = ui::Button(panel, "claimX2Button",
+                                     {.at = {205, ui::kResultButtonRow},
+                                      .size = kSize,
+                                      .paint = ui::kGold,
+                                      .icon = "ui/icon/video",
+                                      .text = "<sprite=0> x2"});
     popup.claimButton->node().Add<PaleWhileOff>();
     popup.claimX2Button->node().Add<PaleWhileOff>();
 }
@@ -38,7 +38,7 @@ Text* BuildGain(Node& panel, std::string name, float x, std::string_view icon) {
 }
 
 GymCompleteUI* BuildWorkoutResult(Node& popups) {
-    auto& popup = ui::Popup<GymCompleteUI>(popups, {.size = kPanelSize, .title = "GymResultTitle", .at = kPanelAt});
+    auto& popup = ui::Popup<GymCompleteUI>(popups, ui::ResultPopup("GymResultTitle"));
     Node& panel = ui::PanelOf(popup);
     popup.repsCountText = BuildGain(panel, "repsCountText", -200, "gym/icon/dumbbell");
     popup.coinText = BuildGain(panel, "coinText", 200, "ui/icon/coins");
@@ -60,12 +60,9 @@ GymCompleteUI* BuildWorkoutResult(Node& popups) {
 }
 
 GymStageCompleteUI* BuildContestResult(Node& popups) {
-    auto& popup = ui::Popup<GymStageCompleteUI>(
-        popups, {.size = kPanelSize, .title = "ContestTitle", .paint = ui::kPink, .at = kPanelAt});
+    auto& popup = ui::Popup<GymStageCompleteUI>(popups, ui::ResultPopup("ContestTitle", ui::kPink));
     Node& panel = ui::PanelOf(popup);
-    ui::Rays(panel, {0, 210}, 460);
-    ui::Pulse(ui::Image(panel, "trophy", "ui/icon/trophy", {.at = {0, 210}, .size = {256, 256}}));
-    ui::Pill(panel, "values", {.at = {0, -80}, .size = {760, 250}, .color = ui::kSand});
+    ui::Pulse(ui::ResultShowcase(panel, "ui/icon/trophy", {.at = {0, 210}, .size = {256, 256}}, 460));
     ui::Label(panel, "scoreTitle", {.at = {-180, -15}, .size = {320, 70}, .term = "Score"});
     popup.scoreText = ui::Label(panel, "scoreText", {.at = {-180, -115}, .size = {320, 120}, .fontSize = 96});
     ui::Label(panel, "coinTitle", {.at = {180, -15}, .size = {320, 70}, .term = "YouEarned"});

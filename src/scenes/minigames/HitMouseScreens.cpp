@@ -56,20 +56,21 @@ Node* BuildBestBadge(Node& panel) {
 
 LoseMiniGamePopup* BuildResult(Node& popups) {
     constexpr Vec2 kButtonSize{370, 150};
-    auto& popup = ui::Popup<LoseMiniGamePopup>(
-        popups, {.size = {900, 940}, .title = "HitMouseOver", .paint = ui::kPink, .at = {0, 250}});
+    auto& popup = ui::Popup<LoseMiniGamePopup>(popups, ui::ResultPopup("HitMouseOver", ui::kPink));
     Node& panel = ui::PanelOf(popup);
-    ui::Rays(panel, {0, 215}, 440);
-    ui::Sway(ui::Image(panel, "thief", "whack/feast", {.at = {-20, 220}}), 4);
-    ui::Pill(panel, "values", {.at = {0, -80}, .size = {760, 250}, .color = ui::kSand});
+    ui::Sway(ui::ResultShowcase(panel, "whack/feast", {.at = {-20, 220}}, 440), 4);
     popup.scoreText = ui::Label(panel, "scoreText", {.at = {0, -25}, .size = {700, 110}, .fontSize = 84});
     popup.earnedCoinText = ui::Label(panel, "earnedCoinText", {.at = {0, -135}, .size = {700, 90}, .fontSize = 60});
     popup.bestScoreNotiObject = BuildBestBadge(panel);
-    popup.quitButton = ui::Button(
-        panel, "quitButton",
-        {.at = {-200, -335}, .size = kButtonSize, .paint = ui::kBlue, .icon = "ui/icon/left", .term = "MiniGameQuit"});
+    popup.quitButton = ui::Button(panel, "quitButton",
+                                  {.at = {-200, ui::kResultButtonRow},
+                                   .size = kButtonSize,
+                                   .paint = ui::kBlue,
+                                   .icon = "ui/icon/left",
+                                   .term = "MiniGameQuit"});
     popup.replayButton = ui::Button(
-        panel, "replayButton", {.at = {200, -335}, .size = kButtonSize, .icon = "ui/icon/replay", .term = "Replay"});
+        panel, "replayButton",
+        {.at = {200, ui::kResultButtonRow}, .size = kButtonSize, .icon = "ui/icon/replay", .term = "Replay"});
     return &popup;
 }
 

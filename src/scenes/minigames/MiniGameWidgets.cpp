@@ -22,11 +22,6 @@ SkeletonAnimation* MainMonster(Of parent, std::string name, Vec2 at, float scale
     return view;
 }
 
-wk::Button* CornerButton(Of screen, std::string name, Paint paint, std::string icon) {
-    return Button(screen, std::move(name),
-                  {.at = {-110, -110}, .anchor = kTopRight, .paint = paint, .icon = std::move(icon)});
-}
-
 Text* IconCounter(Of parent, std::string name, std::string_view icon, const Place& place) {
     const float height = place.size.y;
     wk::Image* pill = Pill(parent, "counter", {place.at, place.size, place.anchor, kSmoke});
@@ -44,6 +39,17 @@ Node* HandHint(Of parent, std::string term, const Place& place) {
           {.at = {-90, 0}, .size = {600, 110}, .term = std::move(term), .fontSize = 72, .style = TextStyle::Outlined});
     Pulse(Image(hint, "hand", "ui/hand", {.at = {310, 0}, .size = {190, 200}}), 0.14f, 0.7f);
     return Hidden(hint);
+}
+
+PopupOptions ResultPopup(std::string title, Paint paint) {
+    return {.size = {900, 940}, .title = std::move(title), .paint = paint, .at = {0, 250}};
+}
+
+wk::Image* ResultShowcase(Of panel, std::string_view picture, const ImageOptions& options, float rays) {
+    Rays(panel, options.at, rays);
+    wk::Image* showcase = Image(panel, "showcase", picture, options);
+    Pill(panel, "values", {.at = {0, -80}, .size = {760, 250}, .color = kSand});
+    return showcase;
 }
 
 }  // namespace ui

@@ -57,6 +57,7 @@ Node* BuildMuscleContest(Node& screen) {
     contest.lightObject = &ui::Image(view, "lightObject", "gym/contest/beam", {.at = {0, 440}})->node();
     ui::Ambience(contest.lightObject, "flashes", {ui::Sparkles({900, 900})}, {.at = {0, -300}});
     contest.skeletonAnimation = ui::MainMonster(view, "monster", {0, -235}, 0.76f);
+    contest.unlitColor = {0.15f, 0.15f, 0.15f};
 
     for (std::size_t index = 0; index < kJudges.size(); ++index) contest.signs.at(index) = BuildJudge(view, index);
     ui::Image(view, "desk", "gym/contest/desk", {.at = {0, kDeskY - 40}});

@@ -87,7 +87,7 @@ void BuildShop(const GameScene& scene) {
     shop.freeNotiIconObject = ui::Badge(shop.freeButton, "freeNotiIconObject");
 
     ui::CoinCounter(shop, false);
-    shop.closeButton = ui::Button(shop, "closeButton", {{-110, -110}, {}, ui::kTopRight, ui::kBlue, "ui/icon/home"});
+    shop.closeButton = ui::CornerButton(shop, "closeButton", ui::kBlue, "ui/icon/home");
 }
 
 void BuildRatePrompt(const GameScene& scene) {

@@ -60,12 +60,7 @@ Animator* BuildSlidingCounter(DailyMissionPopup& popup) {
     // It lands on the home screen's own counter, which must not show through.
     ui::Pill(slide, "backing", {{235, -105}, {390, 110}, ui::kTopLeft, ui::kInk});
     ui::CoinCounter(slide, false);
-    auto& animator = slide->Add<Animator>();
-    animator.clips["Out"].tracks = {{slide, Property::Y, {{0, kAbove}}}};
-    animator.clips["OutToIn"].tracks = {{slide, Property::Y, {{0, kAbove}, {0.25f, 0, Ease::OutBack}}}};
-    animator.clips["InToOut"].tracks = {{slide, Property::Y, {{0, 0}, {0.25f, kAbove, Ease::InBack}}}};
-    animator.defaultState = "Out";
-    return &animator;
+    return ui::SlideInAndOut(slide, Property::Y, kAbove, 0.25f);
 }
 
 void BuildDailyReward(const GameScene& scene) {

@@ -16,11 +16,6 @@ namespace {
 /// Both hold the game's time still.
 constexpr ui::ScreenOptions kOverPausedGame{.time = TimeBase::Real, .blocksTaps = true};
 
-Button* BackButton(ui::Of screen, const std::string& name) {
-    return ui::Button(screen, name,
-                      {.at = {-110, -110}, .anchor = ui::kTopRight, .paint = ui::kRed, .icon = "ui/icon/close"});
-}
-
 void BuildShare(const GameScene& scene) {
     auto& screen = ui::Screen<ShareRecordUI>(scene.popups, kOverPausedGame);
     scene.game.shareRecordUI = &screen;
@@ -30,7 +25,7 @@ void BuildShare(const GameScene& scene) {
     ui::Ribbon(viewfinder, "ShareTitle", {.at = {0, 650}, .size = {700, 0}});
     screen.objectsSetStateWhenShare = {viewfinder};
 
-    screen.backButton = BackButton(screen, "backButton");
+    screen.backButton = ui::CornerButton(screen, "backButton", ui::kRed, "ui/icon/close");
     screen.shareButton = ui::Button(screen, "shareButton",
                                     {.at = {0, -690}, .size = {560, 180}, .icon = "ui/icon/share", .term = "ShareNow"});
     Node& reward = ui::Pill(screen.shareButton, "reward", {{-50, 6}, {180, 76}, ui::kTopRight, ui::kInk})->node();
@@ -56,7 +51,7 @@ void BuildWallpaper(const GameScene& scene) {
         ui::Card(screen, "phone", {.at = {0, 140}, .size = preview + Vec2{64, 84}, .color = ui::kViolet.lip});
     screen.wallPaperImage = ui::Image(phone, "wallPaperImage", "", {.at = {0, 4}, .size = preview});
     ui::Ribbon(screen, "WallpaperTitle", {.at = {0, 780}, .size = {640, 0}});
-    screen.backSetWallpaperButton = BackButton(screen, "backSetWallpaperButton");
+    screen.backSetWallpaperButton = ui::CornerButton(screen, "backSetWallpaperButton", ui::kRed, "ui/icon/close");
 
     const auto choice = [&screen](const char* name, float x, ui::Paint paint, const char* term) {
         return ui::Button(screen, name,

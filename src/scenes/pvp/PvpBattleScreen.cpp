@@ -160,13 +160,9 @@ void BuildTray(GameplayPvpUI& screen) {
 void BuildCoins(GameplayPvpUI& screen) {
     constexpr float kOut = -260;
     constexpr float kIn = 225;
-    CoinUI* counter = ui::CoinCounter(screen, false, {.at = {kOut, -310}, .anchor = ui::kTopLeft});
+    CoinUI* counter = ui::CoinCounter(screen, false, {.at = {kIn, -310}, .anchor = ui::kTopLeft});
     screen.coinPoint = ui::Group(screen, "coinPoint", {.at = {kIn - 134, -310}, .anchor = ui::kTopLeft});
-    screen.coinAnimator = &screen.coinPoint->Add<Animator>();
-    screen.coinAnimator->clips["OutToIn"].tracks = {
-        {&counter->node(), Property::X, {{0, kOut}, {0.3f, kIn, Ease::OutBack}}}};
-    screen.coinAnimator->clips["InToOut"].tracks = {
-        {&counter->node(), Property::X, {{0, kIn}, {0.3f, kOut, Ease::InBack}}}};
+    screen.coinAnimator = ui::SlideInAndOut(counter, Property::X, kOut);
 
     auto& coins = ui::Holder<CoinAnimationClaim>(screen);
     coins.radius = 260;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kDolla[] = "ui/icon/dolla";
 constexpr Vec2 kSkillRowSize{950, 226};
-constexpr Vec2 kTabSize{440, 120};
+constexpr Vec2 kTabSize{440, 144};
 
 DameHitPvpUI& BuildDameNumber(Node& pool) {
     auto& number = ui::Holder<DameHitPvpUI>(pool);
@@ -66,6 +66,7 @@ ElementUpgradePvp& BuildSkillRow(Node& rows) {
                               {.at = {0, -66}, .size = {168, 60}, .fontSize = 48, .style = ui::TextStyle::Outlined});
     row.detailText =
         ui::Label(row, "detailText", {.at = {-20, 6}, .size = {450, 180}, .fontSize = 46, .align = Align::Left});
+    row.percentMarkup = "<color=green><size=150%>{0}%</size></color>";
 
     Image* price = ui::Pill(row, "price", {.at = {336, 6}, .size = {220, 150}, .color = ui::kSand});
     ui::Image(price, "lock", "ui/icon/lock", {.at = {0, 34}, .size = {64, 64}});
@@ -148,8 +149,7 @@ LobbyPvpUI& BuildPvpLobby(Node& screens) {
     lobby.giftPvpController = BuildGiftBox(lobby.node());
 
     lobby.powerTotalText = PvpWidgets::PowerPlate(lobby, "powerTotalText", {{215, -105}, {350, 100}, ui::kTopLeft});
-    lobby.homeButton = ui::Button(
-        lobby, "homeButton", {.at = {-110, -110}, .anchor = ui::kTopRight, .paint = ui::kBlue, .icon = "ui/icon/home"});
+    lobby.homeButton = ui::CornerButton(lobby, "homeButton", ui::kBlue, "ui/icon/home");
     lobby.rankButton =
         ui::Button(lobby, "rankButton",
                    {.at = {-280, -110}, .anchor = ui::kTopRight, .paint = ui::kViolet, .icon = "ui/icon/trophy"});

@@ -64,9 +64,7 @@ RankPvpUI& BuildPvpRanking(Node& screens) {
     screen.podium[2] = BuildPodiumPlace(node, 3, {306, 370}, Color::Hex(0xf5b07c));
     screen.podium[0] = BuildPodiumPlace(node, 1, {0, 490}, ui::kGold.face);
     screen.controllEndhanced = BuildList(node, -290, 6.3f);
-    screen.backButton =
-        ui::Button(screen, "backButton",
-                   {.at = {-110, -110}, .anchor = ui::kTopRight, .paint = ui::kBlue, .icon = "ui/icon/left"});
+    screen.backButton = ui::CornerButton(screen, "backButton", ui::kBlue, "ui/icon/left");
     return screen;
 }
 

@@ -78,14 +78,9 @@ Animator* BuildKnockOutSign(Node& popup) {
 }
 
 Animator* BuildCoinSlide(Node& popup) {
-    constexpr float kOut = -520;
-    constexpr float kSeconds = 0.3f;
-    Node& slide = *ui::Group(popup, "coinAnimator", {.at = {kOut, -140}, .anchor = ui::kStretch});
+    Node* slide = ui::Group(popup, "coinAnimator", {.at = {0, -140}, .anchor = ui::kStretch});
     ui::CoinCounter(slide, false);
-    auto& animator = slide.Add<Animator>();
-    animator.clips["OutToIn"].tracks = {{&slide, Property::X, {{0, kOut}, {kSeconds, 0, Ease::OutBack}}}};
-    animator.clips["InToOut"].tracks = {{&slide, Property::X, {{0, 0}, {kSeconds, kOut, Ease::InBack}}}};
-    return &animator;
+    return ui::SlideInAndOut(slide, Property::X, -520);
 }
 
 // No panel and no dimming: the parade and the coins are to be seen behind it.
@@ -106,8 +101,7 @@ void BuildKnockOutPopup(const GameScene& scene, SmashManager& smash) {
 HealthProcesing& BuildSmashHud(const GameScene& scene, SmashManager& smash) {
     auto& hud = ui::Screen<SmashUI>(scene.screens);
     smash.smashUI = &hud;
-    hud.homeButton = ui::Button(
-        hud, "homeButton", {.at = {-110, -110}, .anchor = ui::kTopRight, .paint = ui::kBlue, .icon = "ui/icon/home"});
+    hud.homeButton = ui::CornerButton(hud, "homeButton", ui::kBlue, "ui/icon/home");
     smash.audioAdsRectTransform = ui::Group(hud, "audioAdsRectTransform", {{150, -330}, {200, 200}, ui::kTopLeft});
 
     Node& row = *ui::Group(hud, "traps", {.at = {0, -712}});

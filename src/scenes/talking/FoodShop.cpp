@@ -10,17 +10,17 @@
 namespace wk {
 namespace {
 
-constexpr Vec2 kSlotSize{284, 384};
+constexpr Vec2 kSlotSize{284, 412};
 constexpr float kSlotGap = 16;
 constexpr float kRowHeight = kSlotSize.y + kSlotGap;
 
 FoodShopRowCellView* BuildSlot(Node& row, float x) {
     const Image* card = ui::Card(row, "FoodShopRowCellView", {.at = {x, 0}, .size = kSlotSize});
     auto& slot = card->node().Add<FoodShopRowCellView>();
-    slot.iconImage = ui::Image(card, "iconImage", "", {.at = {0, 86}, .size = {180, 180}});
-    slot.nameText = ui::Label(card, "nameText", {.at = {0, -28}, .size = {250, 48}, .fontSize = 36});
-    const Vec2 at{0, -115};
-    const Vec2 size{248, 116};
+    slot.iconImage = ui::Image(card, "iconImage", "", {.at = {0, 100}, .size = {180, 180}});
+    slot.nameText = ui::Label(card, "nameText", {.at = {0, -20}, .size = {250, 48}, .fontSize = 36});
+    const Vec2 at{0, -126};
+    const Vec2 size{256, ui::kTouchSize.y};
     slot.priceButton = ui::Button(card, "priceButton", {.at = at, .size = size, .text = "0"});
     slot.priceText = ui::LabelOf(slot.priceButton);
     slot.rewardAdsButton =

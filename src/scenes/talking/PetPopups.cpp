@@ -44,8 +44,7 @@ AskWaitPlayTalkingPopup* BuildWaitPopup(Node& popups) {
     popup.skipWithAdsButton = ui::Button(
         panel, "skipWithAdsButton",
         {.at = {0, -425}, .size = size, .paint = ui::kGold, .icon = "ui/icon/video", .term = "SkipWithVideo"});
-    popup.homeButton = ui::Button(
-        popup, "homeButton", {.at = {-110, -110}, .anchor = ui::kTopRight, .paint = ui::kBlue, .icon = "ui/icon/home"});
+    popup.homeButton = ui::CornerButton(popup, "homeButton", ui::kBlue, "ui/icon/home");
     ui::CoinCounter(popup, false);
     return &popup;
 }

@@ -70,9 +70,7 @@ void BuildPetScreen(Node& screens, TalkingManager& pet) {
     pet.talkingUI = &screen;
     BuildAngerLine(screen);
     ui::CoinCounter(screen);
-    screen.homeButton =
-        ui::Button(screen, "homeButton",
-                   {.at = {-110, -110}, .anchor = ui::kTopRight, .paint = ui::kBlue, .icon = "ui/icon/home"});
+    screen.homeButton = ui::CornerButton(screen, "homeButton", ui::kBlue, "ui/icon/home");
     pet.audioAdsRectTransform = ui::Group(screen, "audioAdsRectTransform", {{-320, -120}, {200, 200}, ui::kTopRight});
     screen.gameStatusElementUI = BuildTab(screen, "gameStatusElementUI", StatusTalking::Game, "care/need_fun");
     screen.foodStatusElementUI = BuildTab(screen, "foodStatusElementUI", StatusTalking::Food, "care/need_food");

@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/Surroundings.h"
+#include "foundation/tutorial/TeachTap.h"
 #include "foundation/tutorial/TutorialManager.h"
 #include "talking/food/KitchenRoomUI.h"
 #include "talking/pet/AskWaitPlayTalkingPopup.h"
@@ -39,8 +40,7 @@ Routine KitchenTutorial::TeachPrevious() {
 
 void KitchenTutorial::PointAtPrevious() {
     holdsHand_ = true;
-    Hand().AddComponentShowTut(kitchen->prevButton->node(), true);
-    Hand().ShowClickObjectTo(kitchen->prevButton->node(), {}, true);
+    PointAt(*kitchen->prevButton, {}, true);
 }
 
 void KitchenTutorial::OnPreviousTapped() {

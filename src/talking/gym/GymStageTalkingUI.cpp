@@ -68,7 +68,6 @@ void GymStageTalkingUI::UpdateDataWithStatusBody() {
 }
 
 void GymStageTalkingUI::DarkenStage() {
-    constexpr Color kUnlit{0.15f, 0.15f, 0.15f};
     isShowPoin_ = false;
     isCanShowDoneButton_ = false;
     canChangeAnimRandom_ = false;
@@ -78,7 +77,7 @@ void GymStageTalkingUI::DarkenStage() {
     for (const ScoreSign& sign : signs) sign.handPointAC->Play("Hide");
     nameStageAC->Play("Idle");
     TalkingManager::Instance().monsterMainInfor.ApplyTo(*skeletonAnimation);
-    skeletonAnimation->color = kUnlit;
+    skeletonAnimation->color = unlitColor;
     PlayAnimPrepare();
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 #include "talking/gym/StatusBodyGym.h"
 
@@ -24,6 +25,8 @@ public:
 
     EventTrigger* eventTrigger = nullptr;
     SkeletonAnimation* skeletonAnimation = nullptr;
+    /// The monster's tint while the stage lies dark.
+    Color unlitColor;
     Node* lightObject = nullptr;
     /// The contest's title, with the states "Idle" and "Show".
     Animator* nameStageAC = nullptr;

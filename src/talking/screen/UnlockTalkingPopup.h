@@ -1,25 +1,16 @@
 #pragma once
 
-#include "foundation/screen/UIBase.h"
+#include "foundation/popups/UnlockModePopup.h"
 
 namespace wk {
 
-class Button;
-
 /// Tells the player that the pet can now be visited.
-class UnlockTalkingPopup : public UIBase {
+class UnlockTalkingPopup : public UnlockModePopup {
 public:
-    Button* closeButton = nullptr;
-    Button* tryNowButton = nullptr;
-
     void Show() override;
-    void Hide() override;
 
 protected:
-    void Awake() override;
-
-private:
-    void EnterKitchen();
+    void TryNow() override;
 };
 
 }  // namespace wk

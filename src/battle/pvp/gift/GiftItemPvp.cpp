@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/saving/GetSetTimeSave.h"
+#include "foundation/util/SaturatedSum.h"
 
 namespace wk {
 
@@ -22,9 +23,7 @@ void GiftItemPvp::ClaimGift() const {
         AddBoosters(value);
         GetSetTimeSave::SetTime(DataGame::isCanAddBoosterPvp);
     } else if (typeGiftPvp == TypeGiftPvp::Dolla) {
-        const std::int64_t total = std::int64_t{Prefs().GetInt(DataGame::dollaTotal)} + value;
-        DRUtility::SetIntSave(DataGame::dollaTotal,
-                              static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));
+        DRUtility::SetIntSave(DataGame::dollaTotal, SaturatedSum(Prefs().GetInt(DataGame::dollaTotal), value));
     }
 }
 

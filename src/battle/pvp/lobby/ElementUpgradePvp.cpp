@@ -15,8 +15,7 @@ void ElementUpgradePvp::SetData(const SkillPvpInfor& skill) {
 
 void ElementUpgradePvp::UpdateData() {
     if (!skillPvpInfor || skillPvpInfor->nameSkill == NameSkillPvpInfor::None) return;
-    const std::string percent =
-        fmt::format("<color=green><size=150%>{:g}%</size></color>", skillPvpInfor->GetPercent());
+    const std::string percent = Format(percentMarkup, fmt::format("{:g}", skillPvpInfor->GetPercent()));
     levelText->SetText(Format(Translate("LevelShort"), skillPvpInfor->GetLevel()));
     detailText->SetText(Format(Translate(skillPvpInfor->deitalTerm), percent));
     dollaUpgradeText->SetText(Format("<sprite=0> {0}", skillPvpInfor->GetDollaUpgrade()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace wk {
@@ -16,6 +18,8 @@ public:
     Text* detailText = nullptr;
     Text* dollaUpgradeText = nullptr;
     const SkillPvpInfor* skillPvpInfor = nullptr;
+    /// How the skill's percent stands in its detail; {0} is the number.
+    std::string percentMarkup = "{0}%";
 
     void SetData(const SkillPvpInfor& skill);
     void UpdateData();

@@ -1,22 +1,16 @@
 #pragma once
 
-#include "foundation/screen/UIBase.h"
+#include "foundation/popups/UnlockModePopup.h"
 
 namespace wk {
 
-class Button;
-
 /// Announces, once, that PvP is open, and leads into the lobby.
-class UnlockPvpPopup : public UIBase {
+class UnlockPvpPopup : public UnlockModePopup {
 public:
-    Button* closeButton = nullptr;
-    Button* tryNowButton = nullptr;
-
     void Show() override;
-    void Hide() override;
 
 protected:
-    void Awake() override;
+    void TryNow() override;
 
 private:
     void EnterLobby();

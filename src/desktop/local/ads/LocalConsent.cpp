@@ -50,10 +50,15 @@ void BuildForm(Node& view, const std::function<void(bool isAccepted)>& answer) {
     ui::Label(panel, "body", {.at = {0, 10}, .size = {780, 300}, .term = "ConsentBody", .fontSize = 46});
     ui::Label(panel, "question",
               {.at = {0, -225}, .size = {780, 110}, .term = "ConsentQuestion", .color = ui::kViolet.lip});
-    Button* decline = ui::Button(
-        panel, "declineButton", {.at = {-210, -410}, .size = {380, 150}, .paint = ui::kBlue, .term = "ConsentDecline"});
+    Button* decline = ui::Button(panel, "declineButton",
+                                 {.at = {-210, -410},
+                                  .size = {380, 150},
+                                  .paint = ui::kBlue,
+                                  .icon = "ui/icon/close",
+                                  .term = "ConsentDecline"});
     Button* accept =
-        ui::Button(panel, "acceptButton", {.at = {210, -410}, .size = {380, 150}, .term = "ConsentAccept"});
+        ui::Button(panel, "acceptButton",
+                   {.at = {210, -410}, .size = {380, 150}, .icon = "ui/icon/tick", .term = "ConsentAccept"});
     decline->onClick.Add(decline, std::bind_front(answer, false));
     accept->onClick.Add(accept, std::bind_front(answer, true));
 }

@@ -1,4 +1,4 @@
-#include "dressup/TeachTap.h"
+#include "foundation/tutorial/TeachTap.h"
 
 #include "engine/ui/Button.h"
 #include "foundation/Shortcuts.h"
@@ -22,9 +22,13 @@ void TeachTap(UIBase& screen, Button& button, Vec2 handOffset) {
     Tweens::Delay(screen, kLeadInSeconds, [&screen, &button, handOffset] {
         BlockInput(false);
         if (!CanTeach(screen, button)) return;
-        Game().tutorialManager->AddComponentShowTut(button.node(), true);
-        Game().tutorialManager->ShowClickObjectTo(button.node(), handOffset, true);
+        PointAt(button, handOffset, true);
     });
+}
+
+void PointAt(Button& button, Vec2 handOffset, bool isShowMask) {
+    Game().tutorialManager->AddComponentShowTut(button.node(), true);
+    Game().tutorialManager->ShowClickObjectTo(button.node(), handOffset, isShowMask);
 }
 
 void EndTeaching(Button& button) {
