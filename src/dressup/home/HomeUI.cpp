@@ -47,6 +47,7 @@ void HomeUI::StartAttentionLoop() {
 }
 
 void HomeUI::Show() {
+    if (Opening()) return;
     UIBase::Show();
     UpdateStateObjectsInHome();
 
