@@ -76,7 +76,7 @@ TEST_F(RunningGame, AQuestionForgetsItsLastAnswer) {
 TEST_F(RunningGame, AQuestionAskedWhileTheLastOneClosesIsShownAndAnsweredItself) {
     QuestNotificationPopup& question = *Game().questNotificationPopup;
     std::vector<std::string> answers;
-    const auto record = [&](std::string asked) {
+    const auto record = [&](const std::string& asked) {
         return [&answers, asked](bool isOk) { answers.push_back(asked + (isOk ? " yes" : " no")); };
     };
     question.ShowWithCallback(record("first"));
@@ -104,7 +104,7 @@ TEST_F(RunningGame, AQuestionAskedWhileTheLastOneClosesIsShownAndAnsweredItself)
 TEST_F(RunningGame, EachFadeSwitchesUnderTheBlackAlsoWhilePausedOrOverlapping) {
     std::string steps;
     const Node& black = Game().fadeBlackUI->node();
-    const auto step = [&](std::string name) {
+    const auto step = [&](const std::string& name) {
         return [&steps, &black, name] { steps += name + (black.IsActive() ? " " : "(seen) "); };
     };
     DRUtility::SetPauseGame(TagTimeScaleSet::Gym);
