@@ -31,6 +31,8 @@ float Scaler() { return ScaleCameraWithScreen::ScalerOfScreen(); }
 
 void BlockInput(bool isBlocked) { Game().ignoreRaycastUI->SetActive(isBlocked); }
 
+bool IsInputBlocked() { return Game().ignoreRaycastUI->IsActive(); }
+
 void FadeBlack(Callback atSwitch, Callback atEnd) { Game().fadeBlackUI->Show(std::move(atSwitch), std::move(atEnd)); }
 
 void ShowNotice(std::string_view text, float seconds) { Game().noticationLineFadeUI->Show(text, seconds, {}); }

@@ -47,6 +47,8 @@ std::string ThreeDigits(int number);
 /// See `ScaleCameraWithScreen::Scaler`.
 float Scaler();
 void BlockInput(bool isBlocked);
+/// Something is under way that keeps the player's taps out.
+bool IsInputBlocked();
 /// The black fade with its usual timing.
 void FadeBlack(Callback atSwitch, Callback atEnd = {});
 /// The rising one-line notice, from the middle of the screen.

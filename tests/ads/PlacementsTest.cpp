@@ -105,6 +105,25 @@ TEST_F(Collapsible, ARequestRightAfterTheLoadEndsTheWaitOfTheOneBefore) {
     EXPECT_TRUE(IsShown("CollapsibleAd"));
 }
 
+TEST_F(Collapsible, NeverComesUpOverTheRectangle) {
+    Prefs().SetInt("mrecBanner_IsShowMREC_FBRemote", 1);
+    BannerMrec::Instance().ToggleBannerMREC(true);
+    Ads().ShowCollab(Gameplay, true);
+    EXPECT_EQ(Time::Scale(), 1) << "a refused banner holds nothing up";
+    RunFor(1);
+    EXPECT_FALSE(IsShown("CollapsibleAd"));
+
+    // A load that began before the rectangle ends under it.
+    BannerMrec::Instance().ToggleBannerMREC(false);
+    Ads().ShowCollab(Completed_Screen, false);
+    BannerMrec::Instance().ToggleBannerMREC(true);
+    RunFor(1);
+    BannerCollapsible::Instance().SetContinueToShowLoadDone();
+    Frames(2);
+    EXPECT_FALSE(IsShown("CollapsibleAd"));
+    EXPECT_TRUE(IsShown("RectangleAd"));
+}
+
 TEST_F(Collapsible, AMissingUnitIsAFailedLoad) {
     Ads().ToggleBanner(false);
     Ads().ShowCollab(Gym_Screen, true);

@@ -6,6 +6,7 @@
 #include "ads/attribution/Revenue.h"
 #include "ads/consent/CMPController.h"
 #include "ads/display/AppOpenAdManager.h"
+#include "ads/display/BannerMrec.h"
 #include "ads/display/NativeAdsManager.h"
 #include "data/InformationProject.h"
 #include "engine/core/Random.h"
@@ -66,8 +67,9 @@ bool BannerCollapsible::CheckCanLoad() {
         DestroyView();
         return Refuse("BC: Load fail - RemoveAds");
     }
+    // The rectangle takes the bottom of the screen; it comes up over the loading screen and some popups.
     if (!Flag(DataGame::isShowBannerCollap_FBRemote) || CMPController::Instance().isShowingCMP ||
-        std::exchange(ignoreShowingOneTurn_, false)) {
+        BannerMrec::Instance().isShowing || std::exchange(ignoreShowingOneTurn_, false)) {
         return Refuse("BC: Load fail - Check");
     }
     if (!IsPositionAllowed()) return Refuse("BC: Load fail - Check Point");
@@ -134,6 +136,7 @@ void BannerCollapsible::ShowBannerAdsAfterLoad() {
         return Ads().ToggleBanner(true);
     }
     if (CMPController::Instance().isShowingCMP) return DebugCustom::Log("BC: Ignore by CMP Showing");
+    if (BannerMrec::Instance().isShowing) return DebugCustom::Log("BC: Ignore by MREC Showing");
     if (NativeAdsManager::IsBottomPanelActive()) return DebugCustom::Log("BC: Ignore by BottomNative");
     if (!IsPositionAllowed()) {
         DebugCustom::LogFormat("BC: Ignore by Position {0}",

@@ -13,6 +13,7 @@ void MatchingBattleMixUI::ShowCallbackMachingComplete(Callback callback) {
 }
 
 void MatchingBattleMixUI::Show() {
+    if (Opening()) return;
     UIBase::Show();
     userInfor->SetDataUser();
     enemyInfor->SetData(BattleMixManager::Instance().lobbyBattleMixUI->enemyInfor->inforHumanData);

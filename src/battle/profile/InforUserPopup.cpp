@@ -32,6 +32,7 @@ void InforUserPopup::Awake() {
 void InforUserPopup::UpdateUserInfor() { avatarImage->picture = avatarUserDatas.GetSprite(); }
 
 void InforUserPopup::Show() {
+    if (Opening()) return;
     UIBase::Show();
     valueTotalGameText->SetText(std::to_string(SaturatedSum(BattleMixManager::TurnPK(), -1)));
     valueTotalWinText->SetText(std::to_string(BattleMixManager::TotalWinPK()));

@@ -14,6 +14,7 @@ void AskSmashPopup::Start() {
 }
 
 void AskSmashPopup::Show() {
+    if (Opening()) return;
     UIBase::Show();
     Smash().SaveTrapUsing();
     Smash().HideAllTrap();

@@ -23,6 +23,7 @@ void SmashUI::Start() {
 }
 
 void SmashUI::Show() {
+    if (Opening()) return;
     UIBase::Show();
     for (const TrapName trap : kTraps) ItemOf(trap).SetStateItem(true);
     clickUi = false;

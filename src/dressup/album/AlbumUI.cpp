@@ -34,6 +34,7 @@ void AlbumUI::Awake() {
 }
 
 void AlbumUI::Show() {
+    if (Opening()) return;
     UIBase::Show();
     Input::SetMultiTouch(true);
     Album().UpdateStateAlbum();

@@ -53,6 +53,7 @@ void GameplayUI::Awake() {
 }
 
 void GameplayUI::Show() {
+    if (Opening()) return;
     UIBase::Show();
     typeOfBody = TypeOfBody::Head;
     StartEdit();

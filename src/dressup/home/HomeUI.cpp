@@ -47,6 +47,7 @@ void HomeUI::StartAttentionLoop() {
 }
 
 void HomeUI::Show() {
+    if (Opening()) return;
     UIBase::Show();
     UpdateStateObjectsInHome();
 
@@ -70,7 +71,7 @@ void HomeUI::CallShowed() {
     Restart(missions, notiIconDailyMission->IsActive());
     Tweens::Delay(missions, missions.ClipLength(missions.defaultState), [&missions] { Restart(missions, false); });
 
-    if (Game().tutorialManager->isShowing || Game().ignoreRaycastUI->IsActive()) Ads().SetIgnoreCollabShowingOneTurn();
+    if (Game().tutorialManager->isShowing || IsInputBlocked()) Ads().SetIgnoreCollabShowingOneTurn();
     Ads().ShowCollab(PositionShowCollab::Home_Screen, true);
 }
 

@@ -17,7 +17,8 @@ public:
     bool isOpenRunning = false;
     bool isHideRunning = false;
 
-    /// Refused while `Opening`, which includes closing.
+    /// Refused while `Opening`, which includes closing. An override first asks `Opening` too, so that a refused show
+    /// repeats none of its own work.
     virtual void Show();
     /// Refused unless open and not yet closing. A closing screen takes no taps.
     virtual void Hide();

@@ -77,7 +77,8 @@ void GiftManager::Drop() {
     const RoutineHandle watcher = CoroutineEverywhere::Instance().WaitingWithCondition(
         [this] { return Box().WorldPosition().y <= pointAutoShowGiftPopup->WorldPosition().y; },
         [this] {
-            if (Game().gameplayUI->Opening()) ShowGiftPopup(true);
+            // Its popup takes the blocker for itself, and would hand it back to, say, a running transition too early.
+            if (Game().gameplayUI->Opening() && !IsInputBlocked()) ShowGiftPopup(true);
         });
     Tweens::MoveY(Box(), pointBottom->WorldPosition().y, speedGiftBoxMove)
         .SpeedBased()

@@ -58,6 +58,7 @@ void ChooseMonsterMainUI::UpdateAllStateElement() {
 }
 
 void ChooseMonsterMainUI::Show() {
+    if (Opening()) return;
     UIBase::Show();
     bgHomeObject->position = positionBgHomeInChoose * Vec2{1, Scaler()};
     UpdateMonsterMain(TalkingManager::Instance().monsterMainInfor);

@@ -24,6 +24,7 @@ void DailyMissionPopup::Awake() {
 }
 
 void DailyMissionPopup::Show() {
+    if (Opening()) return;
     UIBase::Show();
     InitData();
     ShowNewList();

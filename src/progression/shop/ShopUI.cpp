@@ -16,6 +16,7 @@ void ShopUI::Awake() {
 }
 
 void ShopUI::Show() {
+    if (Opening()) return;
     UIBase::Show();
     UpdateStateFreeCoinButton();
 }

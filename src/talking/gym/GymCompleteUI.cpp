@@ -26,6 +26,7 @@ void GymCompleteUI::ShowWithData(int repsCount, int coin, float expAdd) {
 }
 
 void GymCompleteUI::Show() {
+    if (Opening()) return;
     UIBase::Show();
     DRUtility::SetPauseGame(TagTimeScaleSet::GymComplete);
     PlaySound(Clips().practiceCompleteAudioClip);

@@ -18,6 +18,7 @@ void ChooseMiniGameTalkingUI::Awake() {
 }
 
 void ChooseMiniGameTalkingUI::Show() {
+    if (Opening()) return;
     UIBase::Show();
     TalkingManager& pet = TalkingManager::Instance();
     pet.isPlayingGame = true;

@@ -53,6 +53,7 @@ void TalkingUI::Start() {
 }
 
 void TalkingUI::Show() {
+    if (Opening()) return;
     UIBase::Show();
     Audio().Pause(TypeAudio::Music);
     TalkingManager& pet = TalkingManager::Instance();

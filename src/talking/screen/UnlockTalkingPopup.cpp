@@ -7,6 +7,7 @@
 namespace wk {
 
 void UnlockTalkingPopup::Show() {
+    if (Opening()) return;
     UIBase::Show();
     Surroundings::SetBottomNativePanel(true);
 }

@@ -14,6 +14,7 @@ void ShopTalkingUI::Start() {
 }
 
 void ShopTalkingUI::Show() {
+    if (Opening()) return;
     UIBase::Show();
     TalkingManager::Instance().UpStateMicroTalkingManager(false);
 }
