@@ -20,7 +20,7 @@ TEST(WorkQueueTest, AJobWaitingBehindAnotherGivesWayToALaterOneOfItsKey) {
         done.push_back("busy");
     });
     started.get_future().wait();
-    const auto record = [&done](std::string what) { return [&done, what] { done.push_back(what); }; };
+    const auto record = [&done](const std::string& what) { return [&done, what] { done.push_back(what); }; };
     queue.Post(record("prefs 1"), "prefs");
     queue.Post(record("prefs 2"), "prefs");
     queue.Post(record("log"));

@@ -22,7 +22,8 @@ TEST_F(InputBlock, TheTransitionKeepsTapsOutToItsEndAndTheGiftShut) {
     GiftManager& gift = *game.giftManager;
     const Node& box = gift.giftBoxButton->node();
     const float autoOpenAt = gift.pointAutoShowGiftPopup->WorldPosition().y;
-    for (int frame = 0; frame < 6000 && !(box.IsShown() && box.WorldPosition().y < autoOpenAt + 0.3f); ++frame) {
+    const auto nearsTheAutoOpening = [&] { return box.IsShown() && box.WorldPosition().y < autoOpenAt + 0.3f; };
+    for (int frame = 0; frame < 6000 && !nearsTheAutoOpening(); ++frame) {
         Frames();
     }
     ASSERT_TRUE(game.gameplayUI->Opening() && box.IsShown()) << "a box falls in the editor";
