@@ -78,12 +78,18 @@ struct ScriptedKit : MediationKit {
     void HideBanner() override {}
 };
 
-TEST_F(Video, AnOutcomeThatNobodyAskedForIsIgnoredAndEarnsNothingLater) {
-    using enum MediationKit::RewardedEvent;
-    Launch();
-    const auto kit = std::make_shared<ScriptedKit>();
+/// Launches with the scripted kit in place of the mediation kit, started.
+std::shared_ptr<ScriptedKit> LaunchWithScriptedKit(Video& test) {
+    test.Launch();
+    auto kit = std::make_shared<ScriptedKit>();
     Provide<MediationKit>(kit);
     Mediation().Init();
+    return kit;
+}
+
+TEST_F(Video, AnOutcomeThatNobodyAskedForIsIgnoredAndEarnsNothingLater) {
+    using enum MediationKit::RewardedEvent;
+    const auto kit = LaunchWithScriptedKit(*this);
 
     for (const auto event : {ShowFailed, Closed, Rewarded, Closed}) {
         kit->handlers.rewarded(event);
@@ -100,10 +106,7 @@ TEST_F(Video, AnOutcomeThatNobodyAskedForIsIgnoredAndEarnsNothingLater) {
 
 TEST_F(Video, ARewardReportedJustAfterTheCloseStillCounts) {
     using enum MediationKit::RewardedEvent;
-    Launch();
-    const auto kit = std::make_shared<ScriptedKit>();
-    Provide<MediationKit>(kit);
-    Mediation().Init();
+    const auto kit = LaunchWithScriptedKit(*this);
     Request();
     kit->handlers.rewarded(Opened);
     kit->handlers.rewarded(Closed);
