@@ -1,5 +1,7 @@
 #include "data/PlayerInforFakeRanking.h"
 
+#include <limits>
+
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
@@ -31,8 +33,9 @@ PlayerInforFakeRanking PlayerInforFakeRanking::ForUser() {
 PlayerInforFakeRanking PlayerInforFakeRanking::FromJson(const Json& json) {
     const Json* flag = json.Find("flagName");
     const bool hasFlag = flag && !flag->IsNull();
-    return WithFlags(
-        {.id = json["id"].Int(), .name = json["name"].String(), .flagName = hasFlag ? flag->String() : ""});
+    return WithFlags({.id = json["id"].ClampedInt(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+                      .name = json["name"].String(),
+                      .flagName = hasFlag ? flag->String() : ""});
 }
 
 Json PlayerInforFakeRanking::ToJson() const {

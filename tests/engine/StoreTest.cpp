@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -26,13 +27,62 @@ TEST_F(PreferencesTest, FocusLossSavesEveryKindOfValue) {
 }
 
 TEST_F(PreferencesTest, ADamagedStoreIsSetAside) {
-    for (const std::string& damaged : {std::string(), std::string("{\"a\":1"), std::string("[1]"),
-                                       std::string("{\"a\":1,\"b\":99999999999}"), std::string(100000, '[')}) {
+    for (const std::string& damaged :
+         {std::string(), std::string("{\"a\":1"), std::string("[1]"), std::string(100000, '[')}) {
         files.Write(Preferences::kFileName, damaged);
         Restart();
         EXPECT_TRUE(Prefs().All().empty());
         EXPECT_FALSE(files.Read(Preferences::kFileName));
     }
+}
+
+TEST_F(PreferencesTest, AValueItsReaderCannotUseReadsAsThatReadersDefaultAndTheRestStays) {
+    files.Write(Preferences::kFileName, R"({"coinTotal":3000000000,"turn":4,"whole":321.0,"half":0.5,"low":-1e300,)"
+                                        R"("flag":true,"none":null,"list":[1],"text":"x","settedMKT":{}})");
+    Restart();
+    enum class Read { Int, Float, Text };
+    struct Case {
+        const char* key;
+        Read read;
+        Preferences::Value fallback;
+        Preferences::Value expected;
+    };
+    const Case cases[] = {
+        {"coinTotal", Read::Int, 50, 50}, {"coinTotal", Read::Int, 50, 50},   {"turn", Read::Int, 0, 4},
+        {"whole", Read::Int, 0, 321},     {"whole", Read::Float, 0.f, 321.f}, {"half", Read::Float, 0.f, 0.5f},
+        {"half", Read::Int, 7, 7},        {"turn", Read::Float, 0.f, 4.f},    {"low", Read::Float, 1.f, 1.f},
+        {"flag", Read::Int, 1, 1},        {"none", Read::Text, "d", "d"},     {"list", Read::Int, 3, 3},
+        {"text", Read::Int, 5, 5},        {"text", Read::Text, "", "x"},      {"turn", Read::Text, "t", "t"},
+        {"absent", Read::Int, 9, 9},
+    };
+    testing::internal::CaptureStderr();
+    for (const Case& c : cases) {
+        Preferences::Value read;
+        switch (c.read) {
+            case Read::Int: read = Prefs().GetInt(c.key, std::get<int>(c.fallback)); break;
+            case Read::Float: read = Prefs().GetFloat(c.key, std::get<float>(c.fallback)); break;
+            case Read::Text: read = Prefs().GetString(c.key, std::get<std::string>(c.fallback)); break;
+        }
+        EXPECT_EQ(read, c.expected) << c.key;
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    for (const char* key : {"coinTotal", "half", "low", "flag", "none", "list", "text", "turn"}) {
+        const std::string named = fmt::format("\"{}\"", key);
+        const std::size_t first = said.find(named);
+        EXPECT_NE(first, std::string::npos) << key;
+        EXPECT_EQ(said.find(named, first + 1), std::string::npos) << key << " is named more than once";
+    }
+    EXPECT_EQ(said.find("\"whole\""), std::string::npos);
+    EXPECT_TRUE(Prefs().HasKey("settedMKT"));
+    EXPECT_FALSE(files.Read(fmt::format("{}.damaged", Preferences::kFileName)));
+
+    // What no reader could use is written back as it stood.
+    Prefs().SetInt("turn", 5);
+    Prefs().Save();
+    const Json saved = Json::Parse(*files.Read(Preferences::kFileName));
+    EXPECT_EQ(saved["coinTotal"].Int64(), 3'000'000'000);
+    EXPECT_EQ(saved["list"].Dump(), "[1]");
+    EXPECT_EQ(saved["turn"].Int(), 5);
 }
 
 TEST(Base64, FollowsTheStandardAndRefusesOtherText) {
@@ -68,6 +118,22 @@ TEST(Json, WritesAnyTextAsValidJson) {
         }
     }
     EXPECT_EQ(Json::Parse(R"({"a":[],"b":{},"a":[1,{}]})").Dump(), R"({"a":[1,{}],"b":{}})");
+}
+
+TEST(Json, ALargeObjectKeepsItsOrderAndARepeatedNameKeepsItsFirstPlace) {
+    constexpr int kMembers = 100'000;
+    std::string text = "{";
+    for (int number = kMembers - 1; number >= 0; --number) text += fmt::format("\"k{}\":{},", number, number);
+    text += R"("k99990":"last","k3":"again"})";
+    const Json object = Json::Parse(text);
+    const std::vector<Json::Member>& members = object.Members();
+    ASSERT_EQ(members.size(), kMembers);
+    for (int place = 0; place < kMembers; ++place) {
+        ASSERT_EQ(members[place].name, fmt::format("k{}", kMembers - 1 - place));
+    }
+    EXPECT_EQ(members[9].value.String(), "last");
+    EXPECT_EQ(members[kMembers - 4].value.String(), "again");
+    EXPECT_EQ(members[kMembers - 5].value.Int(), 4);
 }
 
 TEST(Json, ReadsNumbersAndRefusesWhatIsNotJson) {

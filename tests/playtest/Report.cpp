@@ -37,9 +37,7 @@ Json ControlList() {
 
 Json ToJson(const std::vector<std::string>& texts) { return Json::Array({texts.begin(), texts.end()}); }
 
-Json ToJson(const Preferences::Value& value) {
-    return std::visit([](const auto& held) { return Json(held); }, value);
-}
+Json ToJson(const Preferences::Value& value) { return Preferences::ToJson(value); }
 
 Json Dump(Phone& phone) {
     Json prefs = Json::Object();

@@ -58,6 +58,10 @@ public:
     int Int() const;
     std::int64_t Int64() const;
     float Float() const;
+    /// Any number.
+    double Number() const;
+    /// Any number, brought into [lowest, highest]; a fraction is dropped.
+    int ClampedInt(int lowest, int highest) const;
     const std::string& String() const;
     /// From [x, y] or {"x": …, "y": …}.
     Vec2 Vector() const;
@@ -74,6 +78,11 @@ public:
         return member ? member->As<T>() : fallback;
     }
     std::string Get(std::string_view name, const char* fallback) const { return Get(name, std::string(fallback)); }
+    /// The member brought into [lowest, highest], or `fallback` when there is none of that name.
+    int GetClamped(std::string_view name, int fallback, int lowest, int highest) const {
+        const Json* member = Find(name);
+        return member ? member->ClampedInt(lowest, highest) : fallback;
+    }
 
     template <class T>
     T As() const {
@@ -86,6 +95,7 @@ public:
     }
 
     void Add(Json item);
+    /// Searches the members, as fits the small objects that code builds; reading a text is linear however large.
     void Set(std::string_view name, Json value);
 
 private:

@@ -1,5 +1,11 @@
 #include "engine/store/Preferences.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Json.h"
@@ -9,17 +15,38 @@
 namespace wk {
 namespace {
 
+/// Enough of a value to find it in the file.
+constexpr std::size_t kExcerpt = 40;
+
 Preferences::Value ValueOf(const Json& json) {
-    if (json.IsInteger()) return json.Int();
-    if (json.IsNumber()) return json.Float();
-    return json.String();
+    if (json.IsInteger() && std::in_range<int>(json.Int64())) return json.Int();
+    if (json.IsNumber() && !json.IsInteger() && std::abs(json.Number()) <= std::numeric_limits<float>::max()) {
+        return json.Float();
+    }
+    if (json.IsString()) return json.String();
+    return Preferences::Unreadable{json.Dump()};
 }
 
+struct JsonForm {
+    Json operator()(const Preferences::Unreadable& value) const { return Json::Parse(value.json); }
+    Json operator()(const auto& value) const { return Json(value); }
+};
+
 template <class T>
-T Read(const Preferences::Values& values, std::string_view key, T fallback) {
-    const auto found = values.find(key);
-    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
-    return value ? *value : fallback;
+std::optional<T> Convert(const Preferences::Value& value) {
+    if (const T* held = std::get_if<T>(&value)) return *held;
+    if constexpr (std::is_same_v<T, int>) {
+        // Whole floats in [-2^31, 2^31) are exactly the ones that convert without loss.
+        constexpr float kLimit = 2147483648.0f;
+        const float* number = std::get_if<float>(&value);
+        if (number && std::trunc(*number) == *number && *number >= -kLimit && *number < kLimit) {
+            return static_cast<int>(*number);
+        }
+    }
+    if constexpr (std::is_same_v<T, float>) {
+        if (const int* number = std::get_if<int>(&value)) return static_cast<float>(*number);
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -29,18 +56,34 @@ Preferences::Preferences(Files& files) : files_(files) {
     if (!text) return;
     try {
         const Json store = Json::Parse(*text);
-        for (const auto& [key, value] : store.Members()) values_[key] = ValueOf(value);
+        // The file is written in key order, so each key goes in at the end.
+        for (const auto& [key, value] : store.Members()) values_.emplace_hint(values_.end(), key, ValueOf(value));
     } catch (const JsonError&) {
         values_.clear();
         files.SetAside(kFileName);
     }
 }
 
-int Preferences::GetInt(std::string_view key, int fallback) const { return Read(values_, key, fallback); }
-float Preferences::GetFloat(std::string_view key, float fallback) const { return Read(values_, key, fallback); }
+Json Preferences::ToJson(const Value& value) { return std::visit(JsonForm(), value); }
+
+template <class T>
+T Preferences::Read(std::string_view key, T fallback, const char* wanted) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return fallback;
+    if (const std::optional<T> value = Convert<T>(found->second)) return *value;
+    if (named_.emplace(key).second) {
+        fmt::print(stderr, "{}: \"{}\" holds {}, which is no {}; it reads as {}\n", kFileName, key,
+                   ToJson(found->second).Dump().substr(0, kExcerpt), wanted, Json(fallback).Dump());
+    }
+    return fallback;
+}
+
+int Preferences::GetInt(std::string_view key, int fallback) const { return Read(key, fallback, "32-bit integer"); }
+
+float Preferences::GetFloat(std::string_view key, float fallback) const { return Read(key, fallback, "number"); }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
-    return Read(values_, key, std::string(fallback));
+    return Read(key, std::string(fallback), "text");
 }
 
 void Preferences::SetFloat(std::string_view key, float value) { Set(key, std::isfinite(value) ? value : 0); }
@@ -60,9 +103,7 @@ void Preferences::Save() {
     if (!std::exchange(isChanged_, false)) return;
     std::vector<Json::Member> members;
     members.reserve(values_.size());
-    for (const auto& [key, value] : values_) {
-        members.push_back({key, std::visit([](const auto& held) { return Json(held); }, value)});
-    }
+    for (const auto& [key, value] : values_) members.push_back({key, ToJson(value)});
     files_.Write(kFileName, Json::Object(std::move(members)).Dump());
 }
 

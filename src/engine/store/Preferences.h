@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -8,20 +9,31 @@
 namespace wk {
 
 class Files;
+class Json;
 
-/// The key-value store. A key that is absent or holds another kind reads as the caller's default.
+/// The key-value store. A key that is absent, or holds what its reader cannot use, reads as the caller's default.
 class Preferences {
 public:
-    using Value = std::variant<int, float, std::string>;
+    /// A stored value that fits no kind of read (true, null, a list, or an integer beyond 32 bits), as it was written.
+    struct Unreadable {
+        std::string json;
+        bool operator==(const Unreadable&) const = default;
+    };
+    using Value = std::variant<int, float, std::string, Unreadable>;
     using Values = std::map<std::string, Value, std::less<>>;
 
     static constexpr const char* kFileName = "preferences.json";
 
-    /// Reads the store; a damaged one is set aside.
+    /// The value as the file holds it.
+    static Json ToJson(const Value& value);
+
+    /// Reads the store; one that is not a JSON object is set aside.
     explicit Preferences(Files& files);
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
+    /// Also a whole number written with a fraction part, such as 321.0.
     int GetInt(std::string_view key, int fallback = 0) const;
+    /// Also an integer.
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     void SetInt(std::string_view key, int value) { Set(key, value); }
@@ -34,11 +46,15 @@ public:
     void Save();
 
 private:
+    template <class T>
+    T Read(std::string_view key, T fallback, const char* wanted) const;
     void Set(std::string_view key, Value value);
 
     Files& files_;
     Values values_;
     bool isChanged_ = false;
+    /// Keys already named on stderr for holding what their reader could not use.
+    mutable std::set<std::string, std::less<>> named_;
 };
 
 /// The running app's store.

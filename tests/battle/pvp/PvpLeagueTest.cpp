@@ -62,6 +62,39 @@ TEST_F(PvpLeagueTest, ADamagedFileOrOneWithoutTheUserIsSetAside) {
     }
 }
 
+TEST_F(PvpLeagueTest, NumbersBeyondTheIntRangeAreClampedAndTheLeagueIsKept) {
+    constexpr int kMostCups = 1'000'000'000;
+    struct Case {
+        const char* cups;
+        const char* rank;
+        const char* id;
+        int expectedCups;
+        int expectedId;
+    };
+    const Case cases[] = {
+        {"3000000000", "1", "7", kMostCups, 7},
+        {"-3000000000", "99999999999", "8", -kMostCups, 8},
+        {"1e30", "-1e30", "4294967296", kMostCups, std::numeric_limits<int>::max()},
+        {"18446744073709551615", "2", "-4294967296", kMostCups, std::numeric_limits<int>::min()},
+        {"1200.7", "3", "9", 1200, 9},
+    };
+    std::string rows;
+    for (const Case& c : cases) {
+        rows += fmt::format(R"({{"playerInforFakeRanking":{{"id":{},"name":"Rival"}},"totalCup":{},"numberRank":{}}},)",
+                            c.id, c.cups, c.rank);
+    }
+    rows += R"({"playerInforFakeRanking":{"id":-1,"name":"Player"},"totalCup":40})";
+    files.contents[kFile] = Base64::Encode(fmt::format(R"({{"playerInforRankingDataList":[{}]}})", rows));
+    Launch();
+    ASSERT_EQ(Rows().size(), std::size(cases) + 1);
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        EXPECT_EQ(Rows()[row]->totalCup, cases[row].expectedCups) << cases[row].cups;
+        EXPECT_EQ(Rows()[row]->Id(), cases[row].expectedId) << cases[row].id;
+    }
+    EXPECT_EQ(UserCups(), 40);
+    EXPECT_FALSE(files.contents.contains(fmt::format("{}.damaged", kFile)));
+}
+
 TEST_F(PvpLeagueTest, RivalsDriftOnceADayAndRowsFarBelowTheUserAreTrimmed) {
     Launch();
     const auto total = [] {
