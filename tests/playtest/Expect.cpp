@@ -92,10 +92,6 @@ Finding TextShown(Phone& phone, Arguments& arguments) {
 double NumberIn(const Preferences::Value& value) {
     if (const auto* whole = std::get_if<int>(&value)) return *whole;
     if (const auto* real = std::get_if<float>(&value)) return *real;
-    if (const auto* unreadable = std::get_if<Preferences::Unreadable>(&value)) {
-        const Json json = Json::Parse(unreadable->json);
-        return json.IsNumber() ? json.Number() : NAN;
-    }
     if (const auto whole = ParseInt64(std::get<std::string>(value))) return static_cast<double>(*whole);
     return ParseFloat(std::get<std::string>(value)).value_or(NAN);
 }

@@ -25,31 +25,38 @@ constexpr std::size_t kIndexedFrom = 16;
 class OpenObject {
 public:
     void Put(std::string name, Json value) {
-        if (const auto place = PlaceOf(name)) {
-            members_[*place].value = std::move(value);
-            return;
+        if (!IsAfterLast(name)) {
+            if (const auto place = PlaceOf(name)) {
+                members_[*place].value = std::move(value);
+                return;
+            }
         }
         if (!index_.empty()) index_.emplace(name, members_.size());
         members_.push_back({std::move(name), std::move(value)});
-        if (members_.size() == kIndexedFrom) Index();
     }
     Json Take() { return Json::Object(std::move(members_)); }
 
 private:
-    std::optional<std::size_t> PlaceOf(const std::string& name) const {
-        if (!index_.empty()) {
-            const auto found = index_.find(name);
-            return found == index_.end() ? std::nullopt : std::optional(found->second);
-        }
-        const auto found = std::ranges::find(members_, name, &Json::Member::name);
-        return found == members_.end() ? std::nullopt : std::optional<std::size_t>(found - members_.begin());
+    /// While the names come in order, as in the files we write, none can be a repeat and nothing is searched.
+    bool IsAfterLast(const std::string& name) {
+        isInOrder_ = isInOrder_ && (members_.empty() || members_.back().name < name);
+        return isInOrder_;
     }
-    void Index() {
-        for (std::size_t place = 0; place < members_.size(); ++place) index_.emplace(members_[place].name, place);
+    std::optional<std::size_t> PlaceOf(const std::string& name) {
+        if (members_.size() < kIndexedFrom) {
+            const auto found = std::ranges::find(members_, name, &Json::Member::name);
+            return found == members_.end() ? std::nullopt : std::optional<std::size_t>(found - members_.begin());
+        }
+        if (index_.empty()) {
+            for (std::size_t place = 0; place < members_.size(); ++place) index_.emplace(members_[place].name, place);
+        }
+        const auto found = index_.find(name);
+        return found == index_.end() ? std::nullopt : std::optional(found->second);
     }
 
     std::vector<Json::Member> members_;
     std::unordered_map<std::string, std::size_t> index_;
+    bool isInOrder_ = true;
 };
 
 /// Builds our values straight from the parser's events, with no tree of its own in between.
@@ -123,13 +130,13 @@ private:
 };
 
 /// Plain ASCII goes as it is; anything else the library escapes, and mends where it is not UTF-8.
-void AppendQuoted(const std::string& text, std::string& out) {
+void AppendQuoted(std::string_view text, std::string& out) {
     const bool isPlain = std::ranges::all_of(text, [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
     });
     if (!isPlain) {
-        out += Parsed(text).dump(-1, ' ', false, Parsed::error_handler_t::replace);
+        out += Parsed(std::string(text)).dump(-1, ' ', false, Parsed::error_handler_t::replace);
         return;
     }
     out += '"';
@@ -207,6 +214,10 @@ Json Json::Parse(std::string_view text) {
     }
     return builder.Take();
 }
+
+void Json::DumpTo(std::string& out) const { Append(*this, out); }
+
+void Json::DumpText(std::string_view text, std::string& out) { AppendQuoted(text, out); }
 
 std::string Json::Dump() const {
     switch (kind_) {

@@ -44,6 +44,10 @@ public:
     static Json Parse(std::string_view text);
     /// Compact text.
     std::string Dump() const;
+    /// The same, added to `out`.
+    void DumpTo(std::string& out) const;
+    /// Adds what `Json(text).Dump()` gives, without making the value.
+    static void DumpText(std::string_view text, std::string& out);
 
     bool IsNull() const { return kind_ == Kind::Null; }
     bool IsBool() const { return kind_ == Kind::Bool; }

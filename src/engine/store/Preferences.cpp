@@ -10,6 +10,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/RunState.h"
+#include "engine/store/StoreText.h"
 #include "platform/Files.h"
 
 namespace wk {
@@ -18,19 +19,18 @@ namespace {
 /// Enough of a value to find it in the file.
 constexpr std::size_t kExcerpt = 40;
 
-Preferences::Value ValueOf(const Json& json) {
-    if (json.IsInteger() && std::in_range<int>(json.Int64())) return json.Int();
-    if (json.IsNumber() && !json.IsInteger() && std::abs(json.Number()) <= std::numeric_limits<float>::max()) {
+/// The store keeps 32-bit integers, floats and texts; any other value is of no use to a read.
+std::optional<Preferences::Value> ValueOf(const Json& json) {
+    if (json.IsInteger()) return std::in_range<int>(json.Int64()) ? std::optional(json.Int()) : std::nullopt;
+    if (json.IsNumber()) {
+        if (std::abs(json.Number()) > std::numeric_limits<float>::max()) return std::nullopt;
         return json.Float();
     }
     if (json.IsString()) return json.String();
-    return Preferences::Unreadable{json.Dump()};
+    return std::nullopt;
 }
 
-struct JsonForm {
-    Json operator()(const Preferences::Unreadable& value) const { return Json::Parse(value.json); }
-    Json operator()(const auto& value) const { return Json(value); }
-};
+std::string Excerpt(const Json& json) { return json.Dump().substr(0, kExcerpt); }
 
 template <class T>
 std::optional<T> Convert(const Preferences::Value& value) {
@@ -51,20 +51,36 @@ std::optional<T> Convert(const Preferences::Value& value) {
 
 }  // namespace
 
-Preferences::Preferences(Files& files) : files_(files) {
+Preferences::Preferences(Files& files) : files_(files), text_(std::make_unique<StoreText>()) {
     const std::optional<std::string> text = files.Read(kFileName);
     if (!text) return;
+    bool isAnyDropped = false;
     try {
         const Json store = Json::Parse(*text);
-        // The file is written in key order, so each key goes in at the end.
-        for (const auto& [key, value] : store.Members()) values_.emplace_hint(values_.end(), key, ValueOf(value));
+        for (const auto& [key, json] : store.Members()) {
+            if (std::optional<Value> value = ValueOf(json)) {
+                // The file is written in key order, so each key goes in at the end.
+                values_.emplace_hint(values_.end(), key, std::move(*value));
+            } else {
+                fmt::print(stderr, "{}: \"{}\" holds {}, which the store cannot keep; it reads as its default\n",
+                           kFileName, key, Excerpt(json));
+                isAnyDropped = true;
+            }
+        }
     } catch (const JsonError&) {
         values_.clear();
         files.SetAside(kFileName);
+        return;
     }
+    if (!isAnyDropped) return;
+    // The file as it was is kept beside the store, which goes on at once with everything else it held.
+    files.SetAside(kFileName);
+    if (!files.WriteNow(kFileName, text_->Write(values_))) isChanged_ = true;
 }
 
-Json Preferences::ToJson(const Value& value) { return std::visit(JsonForm(), value); }
+Json Preferences::ToJson(const Value& value) {
+    return std::visit([](const auto& held) { return Json(held); }, value);
+}
 
 template <class T>
 T Preferences::Read(std::string_view key, T fallback, const char* wanted) const {
@@ -73,10 +89,12 @@ T Preferences::Read(std::string_view key, T fallback, const char* wanted) const 
     if (const std::optional<T> value = Convert<T>(found->second)) return *value;
     if (named_.emplace(key).second) {
         fmt::print(stderr, "{}: \"{}\" holds {}, which is no {}; it reads as {}\n", kFileName, key,
-                   ToJson(found->second).Dump().substr(0, kExcerpt), wanted, Json(fallback).Dump());
+                   Excerpt(ToJson(found->second)), wanted, Json(fallback).Dump());
     }
     return fallback;
 }
+
+Preferences::~Preferences() = default;
 
 int Preferences::GetInt(std::string_view key, int fallback) const { return Read(key, fallback, "32-bit integer"); }
 
@@ -92,19 +110,19 @@ void Preferences::Set(std::string_view key, Value value) {
     const auto found = values_.find(key);
     if (found != values_.end() && found->second == value) return;
     values_[std::string(key)] = std::move(value);
+    text_->Changed(key);
     isChanged_ = true;
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    if (values_.erase(std::string(key)) > 0) isChanged_ = true;
+    if (values_.erase(std::string(key)) == 0) return;
+    text_->Changed(key);
+    isChanged_ = true;
 }
 
 void Preferences::Save() {
     if (!std::exchange(isChanged_, false)) return;
-    std::vector<Json::Member> members;
-    members.reserve(values_.size());
-    for (const auto& [key, value] : values_) members.push_back({key, ToJson(value)});
-    files_.Write(kFileName, Json::Object(std::move(members)).Dump());
+    files_.Write(kFileName, text_->Write(values_));
 }
 
 Preferences& Prefs() { return Service<Preferences>(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,16 +11,12 @@ namespace wk {
 
 class Files;
 class Json;
+class StoreText;
 
 /// The key-value store. A key that is absent, or holds what its reader cannot use, reads as the caller's default.
 class Preferences {
 public:
-    /// A stored value that fits no kind of read (true, null, a list, or an integer beyond 32 bits), as it was written.
-    struct Unreadable {
-        std::string json;
-        bool operator==(const Unreadable&) const = default;
-    };
-    using Value = std::variant<int, float, std::string, Unreadable>;
+    using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
 
     static constexpr const char* kFileName = "preferences.json";
@@ -27,8 +24,11 @@ public:
     /// The value as the file holds it.
     static Json ToJson(const Value& value);
 
-    /// Reads the store; one that is not a JSON object is set aside.
+    /// Reads the store. One that is not a JSON object is set aside. A value that the store cannot keep (true, null, a
+    /// list, a number out of range) is left out and named on stderr; the file as it was is then set aside too, and the
+    /// rest is written again at once.
     explicit Preferences(Files& files);
+    ~Preferences();
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
     /// Also a whole number written with a fraction part, such as 321.0.
@@ -53,6 +53,7 @@ private:
     Files& files_;
     Values values_;
     bool isChanged_ = false;
+    std::unique_ptr<StoreText> text_;
     /// Keys already named on stderr for holding what their reader could not use.
     mutable std::set<std::string, std::less<>> named_;
 };
