@@ -23,17 +23,19 @@ struct RunningGame : testing::Test, GameApp {
     }
 };
 
-TEST_F(RunningGame, CoinCountsSettleInOrderAndExactly) {
+TEST_F(RunningGame, CoinsAreStoredAtOnceAndCountedInOrder) {
     Game().SetValueCoin(100'000'001);
     Game().AddValueCoin(50, 1, false, [] { Game().AddValueCoin(3); });
     RunFor(0.5f);
-    EXPECT_EQ(Game().coinTotal, 100'000'001);
+    EXPECT_EQ(Game().coinTotal, 100'000'051);
     Game().AddValueCoin(20);
     EXPECT_TRUE(Game().CheckCanReduceCoin(100'000'074));
     EXPECT_FALSE(Game().CheckCanReduceCoin(100'000'075));
 
+    // Killed while the count runs.
     Game().AddValueCoin(std::numeric_limits<int>::max());
-    Relaunch();
+    Restart();
+    Launch();
     EXPECT_EQ(Game().coinTotal, std::numeric_limits<int>::max());
 }
 

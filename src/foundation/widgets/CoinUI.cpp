@@ -12,7 +12,7 @@ namespace wk {
 
 void CoinUI::OnEnable() {
     Game().callbackTextCoin.Add(this, &CoinUI::ShowStep);
-    ShowValue(Game().coinTotal);
+    ShowValue(Game().ShownCoins());
 }
 
 void CoinUI::Start() {

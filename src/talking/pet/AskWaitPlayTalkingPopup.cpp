@@ -78,7 +78,12 @@ void AskWaitPlayTalkingPopup::SkipWithCoins() {
         return;
     }
     isPaying_ = true;
-    Game().AddValueCoin(-coinCanSkip);
+    {
+        // The wait that is paid for ends in the same save as the payment; the popup leaves a moment later.
+        const Preferences::SaveTogether together(Prefs());
+        Game().AddValueCoin(-coinCanSkip);
+        GetSetTimeSave::SetTime(DataGame::dateTimeWaitPlayTalking, DateTime());
+    }
     BlockInput(true);
     Tweens::Delay(*this, GameManager::kCoinSeconds, [this] {
         HandleHide();

@@ -108,6 +108,7 @@ TEST_F(PvpLeagueTest, TheUsersRowEndsAtItsNewRankWithTheCupsSaved) {
     } battles[] = {{7, "14"}, {63, "14"}, {1, "13"}, {274, "3"}, {100, "1"}};
     int total = 30;
     for (const auto& [cups, rank] : battles) {
+        League().AddUserCups(cups);
         screen.ShowWithAddCupUser(cups);
         ASSERT_TRUE(RunUntil([] { return !Game().ignoreRaycastUI->IsActive(); }, 3));
         total += cups;
@@ -125,12 +126,14 @@ TEST_F(PvpLeagueTest, TheRowsAroundTheUserKeepTheirRanksAndTheNewPlaceShowsOnlyW
     const ControllEndhancedListRanking& list = *screen.controllEndhanced;
     const auto isBlocked = [] { return Game().ignoreRaycastUI->IsActive(); };
 
+    League().AddUserCups(7);
     screen.ShowWithAddCupUser(7);
     ASSERT_TRUE(RunUntil([&] { return !isBlocked(); }, 3));
     ASSERT_EQ(list.playerInforRankingList.size(), 5);
     EXPECT_EQ(list.playerInforRankingList.back()->numberRank, 5);
     EXPECT_EQ(list.GetCell(PlayerInforFakeRanking::kUserId)->totalCupText->GetText(), "37");
 
+    League().AddUserCups(150);
     screen.ShowWithAddCupUser(150);
     RunFor(0.2f);
     const PlayerInforCellViewPvp* arrival = list.GetCell(PlayerInforRankingData::kArrivalId);
