@@ -1,5 +1,8 @@
 #include "foundation/widgets/CoinUI.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/anim/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -10,9 +13,24 @@
 
 namespace wk {
 
+namespace {
+
+/// The enabled counters, oldest first; only the last one is drawn.
+std::vector<Handle<CoinUI>>& EnabledCounters() {
+    static std::vector<Handle<CoinUI>> counters;
+    std::erase_if(counters, [](const Handle<CoinUI>& counter) { return counter.Get() == nullptr; });
+    return counters;
+}
+
+}  // namespace
+
 void CoinUI::OnEnable() {
     Game().callbackTextCoin.Add(this, &CoinUI::ShowStep);
     ShowValue(Game().coinTotal);
+    auto& counters = EnabledCounters();
+    if (!counters.empty()) counters.back()->SetDrawn(false);
+    counters.emplace_back(this);
+    SetDrawn(true);
 }
 
 void CoinUI::Start() {
@@ -28,7 +46,12 @@ void CoinUI::Start() {
 
 void CoinUI::OnDisable() {
     if (auto* game = GameManager::Find()) game->callbackTextCoin.Remove(this);
+    auto& counters = EnabledCounters();
+    std::erase_if(counters, [this](const Handle<CoinUI>& counter) { return counter.Get() == this; });
+    if (!counters.empty()) counters.back()->SetDrawn(true);
 }
+
+void CoinUI::SetDrawn(bool isDrawn) { showButton->node().SetActive(isDrawn); }
 
 void CoinUI::ShowValue(int coins) { coinText->SetText(StringExtension::GetCoinFormatShow(coins)); }
 
