@@ -125,7 +125,7 @@ TEST_F(RunningGame, EachFadeSwitchesUnderTheBlackAlsoWhilePausedOrOverlapping) {
     EXPECT_FALSE(black.IsActive());
 }
 
-TEST_F(RunningGame, TheHandPointsOnRealTimeAndLeavesWithItsTarget) {
+TEST_F(RunningGame, TheHandPointsOnRealTimeAndLeavesWithADestroyedTargetOnly) {
     TutorialManager& tutorial = *Game().tutorialManager;
     Node& start = Scenes::Persistent().AddChild("start", {1, 1});
     Node& target = Scenes::Persistent().AddChild("target", {-1, 1});
@@ -144,9 +144,16 @@ TEST_F(RunningGame, TheHandPointsOnRealTimeAndLeavesWithItsTarget) {
     EXPECT_FALSE(tutorial.isShowing);
     EXPECT_NE(HitTest({}), tutorial.ignoreTouchObject);
 
+    // A target that is only hidden keeps the hand until it is hidden on purpose.
     tutorial.ShowClickObjectTo(start, {}, true);
     start.SetActive(false);
-    RunFor(0.1f);
+    RunFor(3);
+    EXPECT_TRUE(tutorial.isShowing);
+    EXPECT_EQ(HitTest({}), tutorial.ignoreTouchObject);
+    start.SetActive(true);
+    RunFor(0.5f);
+    EXPECT_TRUE(tutorial.pointHand->IsShown());
+    tutorial.HideHand();
     EXPECT_NE(HitTest({}), tutorial.ignoreTouchObject);
 }
 

@@ -88,13 +88,14 @@ TEST_F(PvpLeagueTest, RivalsDriftOnceADayAndRowsFarBelowTheUserAreTrimmed) {
 
 TEST_F(PvpLeagueTest, ListAndPodiumShowOnlyTheRowsThatExist) {
     Store({300}, 10);
+    Prefs().SetString(DataGame::nameUser, "Kim");
     Launch();
     RankPvpUI& screen = *Pvp().rankPvpUI;
     screen.Show();
     RunFor(0.5f);
     EXPECT_EQ(screen.controllEndhanced->playerInforRankingList.size(), 2);
-    // Second place is the user, under the user's own name rather than the stored one.
-    EXPECT_EQ(screen.podium[1].nameText->GetText(), "You");
+    // Second place is the user, who is "Player" here whatever name the profile holds.
+    EXPECT_EQ(screen.podium[1].nameText->GetText(), "Player");
     EXPECT_FALSE(screen.podium[2].object->IsActive());
 }
 
