@@ -121,7 +121,7 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::Save() {
-    if (!std::exchange(isChanged_, false)) return;
+    if (heldSaves_ > 0 || !std::exchange(isChanged_, false)) return;
     files_.Write(kFileName, text_->Write(values_));
 }
 
