@@ -10,6 +10,7 @@
 #include "scenes/pvp/PvpEffects.h"
 #include "scenes/pvp/PvpScene.h"
 #include "scenes/pvp/PvpWidgets.h"
+#include "scenes/pvp/UnitLook.h"
 
 namespace wk {
 namespace {
@@ -40,11 +41,17 @@ Node* WeaponIn(Node& hand, std::string name, std::string_view picture) {
 
 CharacterGameplayPvp& BuildUnit(Node& arena) {
     auto& unit = ui::Holder<CharacterGameplayPvp>(arena);
-    Node& node = unit.node();
-    node.Add<DepthSorted>();
-    unit.draggable = &node.Add<Draggable>();
-    ui::Group(node, "grip", {.at = {0, 0.55f}, .size = {0.75f, 1}})->Add<HitArea>();
-    ui::Sprite(node, "shadow", "pvp/prop/ring", {.at = {0, 0.02f}, .scale = 0.9f, .color = ui::kInk.WithAlpha(0.2f)});
+    Node& body = unit.node();
+    unit.draggable = &body.Add<Draggable>();
+    ui::Group(body, "grip", {.at = {0, 0.55f}, .size = {0.75f, 1}})->Add<HitArea>();
+
+    auto& look = body.Add<UnitLook>();
+    look.unit = &unit;
+    look.look = &body.AddChild("look");
+    look.userColor = PvpWidgets::kUserPaint.face;
+    look.enemyColor = PvpWidgets::kEnemyPaint.face;
+    Node& node = *look.look;
+    look.ring = ui::Sprite(node, "ring", "pvp/prop/team_ring", {.at = {0, 0.02f}, .scale = 0.95f});
 
     unit.characterManager = &BuildMonsterView(node);
     unit.characterManager->node().SetScale(kUnitScale);
