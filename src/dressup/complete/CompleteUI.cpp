@@ -70,9 +70,13 @@ void CompleteUI::Show() {
     panelShowScoreSCG->SetState(true, kPanelInSeconds);
     panelShowDanceSCG->SetState(false, 0);
     upCoinButton->node().SetActive(false);
+    HideCoinHint();
+    StartRoutine(Present());
+}
+
+void CompleteUI::HideCoinHint() {
     Tweens::Kill(kHandTween);
     handGuideUpCoinFX->SetActive(false);
-    StartRoutine(Present());
 }
 
 void CompleteUI::ShowDanceScreen() {
