@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/gfx/Picture.h"
+#include "engine/store/Localization.h"
 #include "platform/DeviceRegion.h"
 
 namespace wk {
@@ -26,6 +27,11 @@ PlayerInforFakeRanking WithFlags(PlayerInforFakeRanking player) {
 
 PlayerInforFakeRanking PlayerInforFakeRanking::ForUser() {
     return WithFlags({.id = kUserId, .name = "Player", .flagName = Service<DeviceRegion>().code});
+}
+
+std::string PlayerInforFakeRanking::ShownName() const {
+    // Below 0 are the user and the rows that stand in for the user, as the place a league climb lands on.
+    return id < 0 ? Localization::Translate("Player") : name;
 }
 
 PlayerInforFakeRanking PlayerInforFakeRanking::FromJson(const Json& json) {

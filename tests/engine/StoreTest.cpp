@@ -25,6 +25,22 @@ TEST_F(PreferencesTest, FocusLossSavesEveryKindOfValue) {
     EXPECT_EQ(Prefs().GetInt("text", 5), 5);
 }
 
+TEST_F(PreferencesTest, WritesSavedTogetherReachTheFileInOneSave) {
+    const auto saved = [this] { return files.Read(Preferences::kFileName).value_or(""); };
+    {
+        const Preferences::SaveTogether outer(Prefs());
+        Prefs().SetInt("mark", 1);
+        Prefs().Save();
+        {
+            const Preferences::SaveTogether inner(Prefs());
+            Prefs().SetInt("reward", 2);
+            Prefs().Save();
+        }
+        EXPECT_EQ(saved(), "");
+    }
+    EXPECT_EQ(saved(), R"({"mark":1,"reward":2})");
+}
+
 TEST_F(PreferencesTest, ADamagedStoreIsSetAside) {
     for (const std::string& damaged : {std::string(), std::string("{\"a\":1"), std::string("[1]"),
                                        std::string("{\"a\":1,\"b\":99999999999}"), std::string(100000, '[')}) {

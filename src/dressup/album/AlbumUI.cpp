@@ -119,6 +119,6 @@ void AlbumUI::ShowMonsterSpawn(const std::vector<MonsterRef>& waiting, BeginDrag
 
 void AlbumUI::HideMonsterSpawnSCG() { monsterSpawnSCG->SetState(false, 0); }
 
-void AlbumUI::AddCoinWithShowCoinTotal(int coins) { PayWithCounter(*coinAnimator, coins); }
+void AlbumUI::AddCoinWithShowCoinTotal(Callback count) { ShowPaidWithCounter(*coinAnimator, std::move(count)); }
 
 }  // namespace wk

@@ -52,7 +52,8 @@ public:
     void ShowMonsterSpawn(const std::vector<MonsterRef>& waiting, BeginDrag callback);
     void HideMonsterSpawnSCG();
     /// Brings the coin counter in, pays, and sends it away again.
-    void AddCoinWithShowCoinTotal(int coins);
+    /// Shows a stage payout that is already stored (`count`, from `GameManager::AddValueCoinCountLater`).
+    void AddCoinWithShowCoinTotal(Callback count);
 
 protected:
     void Awake() override;

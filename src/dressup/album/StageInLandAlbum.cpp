@@ -153,8 +153,13 @@ void StageInLandAlbum::Unlock() {
 void StageInLandAlbum::Collect() {
     // The button stays up until the next check, which is long enough for a second tap.
     if (secondProcessing_ < secondCollect_) return;
-    Game().rewardedPopup->ShowCallback([this] { Game().albumUI->AddCoinWithShowCoinTotal(coinCollect_); });
-    RestartTimer();
+    {
+        // The payout is saved with the restarted timer; the confirmation's close only shows it.
+        const Preferences::SaveTogether together(Prefs());
+        Game().rewardedPopup->ShowCallback(
+            [count = Game().AddValueCoinCountLater(coinCollect_)] { Game().albumUI->AddCoinWithShowCoinTotal(count); });
+        RestartTimer();
+    }
     Game().dailyMissionPopup->AddCollectCoinFromShowtime(1);
 }
 

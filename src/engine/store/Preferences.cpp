@@ -57,7 +57,7 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::Save() {
-    if (!std::exchange(isChanged_, false)) return;
+    if (heldSaves_ > 0 || !std::exchange(isChanged_, false)) return;
     std::vector<Json::Member> members;
     members.reserve(values_.size());
     for (const auto& [key, value] : values_) {

@@ -30,8 +30,23 @@ public:
     void DeleteKey(std::string_view key);
     const Values& All() const { return values_; }
 
-    /// Writes nothing when nothing has changed.
+    /// Writes nothing when nothing has changed, and waits while a `SaveTogether` lives.
     void Save();
+
+    /// Holds the saves back while it lives and saves once at its end, so that the writes of one step, such as a
+    /// reward and the mark that it was taken, reach the file together or not at all.
+    class SaveTogether {
+    public:
+        explicit SaveTogether(Preferences& store) : store_(store) { ++store_.heldSaves_; }
+        ~SaveTogether() {
+            if (--store_.heldSaves_ == 0) store_.Save();
+        }
+        SaveTogether(const SaveTogether&) = delete;
+        SaveTogether& operator=(const SaveTogether&) = delete;
+
+    private:
+        Preferences& store_;
+    };
 
 private:
     void Set(std::string_view key, Value value);
@@ -39,6 +54,7 @@ private:
     Files& files_;
     Values values_;
     bool isChanged_ = false;
+    int heldSaves_ = 0;
 };
 
 /// The running app's store.

@@ -45,6 +45,7 @@ PlayerInforLeaderboardIdleCellView& BuildRow(Node& parent, Vec2 at = {}) {
     row.namePlayerText =
         ui::Label(row, "namePlayerText", {.at = {-10, 2}, .size = {290, 70}, .fontSize = 44, .align = Align::Left});
     row.namePlayerText->wraps = false;
+    row.namePlayerText->ellipsizes = true;
     ui::Image(row, "dolla", kDollaIcon, {.at = {180, 2}, .size = {64, 64}});
     row.moneyText =
         ui::Label(row, "moneyText", {.at = {308, 2}, .size = {180, 70}, .fontSize = 44, .align = Align::Right});

@@ -134,6 +134,8 @@ GameobjectPooling* Missiles(Node& arena, std::string name, const char* picture, 
     return &pool;
 }
 
+/// On the arena, whose screen fit so scales the flight paths on a screen wider than 9:16, and which takes them along
+/// into battle.
 std::vector<Node*> Waypoints(Node& arena, std::initializer_list<Vec2> points) {
     std::vector<Node*> nodes;
     for (const Vec2 point : points) nodes.push_back(&arena.AddChild("waypoint", point));

@@ -108,6 +108,9 @@ void TalkingManager::ApplyAngerOf(const FoodTalkingInfor& item) {
     const bool isNewlyFull = angryNumber.Add(item.angryPercent);
     DrawAnger();
     if (MustCry()) StartRoutine(CryOverItem(item.foodTalkingType == FoodTalkingType::Toxic));
+    if (!angryNumber.IsFull()) return;
+    // A cry that has just begun takes the place of the dance.
+    SetStateFullStatus();
     if (isNewlyFull) PayFullAnger();
 }
 

@@ -88,13 +88,14 @@ TEST_F(PvpLeagueTest, RivalsDriftOnceADayAndRowsFarBelowTheUserAreTrimmed) {
 
 TEST_F(PvpLeagueTest, ListAndPodiumShowOnlyTheRowsThatExist) {
     Store({300}, 10);
+    Prefs().SetString(DataGame::nameUser, "Kim");
     Launch();
     RankPvpUI& screen = *Pvp().rankPvpUI;
     screen.Show();
     RunFor(0.5f);
     EXPECT_EQ(screen.controllEndhanced->playerInforRankingList.size(), 2);
-    // Second place is the user, under the user's own name rather than the stored one.
-    EXPECT_EQ(screen.podium[1].nameText->GetText(), "You");
+    // Second place is the user, who is "Player" here whatever name the profile holds.
+    EXPECT_EQ(screen.podium[1].nameText->GetText(), "Player");
     EXPECT_FALSE(screen.podium[2].object->IsActive());
 }
 
@@ -108,6 +109,7 @@ TEST_F(PvpLeagueTest, TheUsersRowEndsAtItsNewRankWithTheCupsSaved) {
     } battles[] = {{7, "14"}, {63, "14"}, {1, "13"}, {274, "3"}, {100, "1"}};
     int total = 30;
     for (const auto& [cups, rank] : battles) {
+        League().AddUserCups(cups);
         screen.ShowWithAddCupUser(cups);
         ASSERT_TRUE(RunUntil([] { return !Game().ignoreRaycastUI->IsActive(); }, 3));
         total += cups;
@@ -125,12 +127,14 @@ TEST_F(PvpLeagueTest, TheRowsAroundTheUserKeepTheirRanksAndTheNewPlaceShowsOnlyW
     const ControllEndhancedListRanking& list = *screen.controllEndhanced;
     const auto isBlocked = [] { return Game().ignoreRaycastUI->IsActive(); };
 
+    League().AddUserCups(7);
     screen.ShowWithAddCupUser(7);
     ASSERT_TRUE(RunUntil([&] { return !isBlocked(); }, 3));
     ASSERT_EQ(list.playerInforRankingList.size(), 5);
     EXPECT_EQ(list.playerInforRankingList.back()->numberRank, 5);
     EXPECT_EQ(list.GetCell(PlayerInforFakeRanking::kUserId)->totalCupText->GetText(), "37");
 
+    League().AddUserCups(150);
     screen.ShowWithAddCupUser(150);
     RunFor(0.2f);
     const PlayerInforCellViewPvp* arrival = list.GetCell(PlayerInforRankingData::kArrivalId);
