@@ -204,6 +204,23 @@ TEST_F(AlbumTest, ANoticeAfterTheSalePopupKeepsTheMapStill) {
     EXPECT_EQ(Album().monsterDataListDontInAlbum.size(), 1u);
 }
 
+TEST_F(AlbumTest, AMonsterTurnedAwayFromALockedStageStandsClearOfItsOpenButton) {
+    Launch();
+    OpenWithWaiting(3);
+    const StageInLandAlbum& stage = *Album().stageInLandAlbums.at(1);
+    const Rect floor = stage.boxColliderDetect->WorldRect();
+    const Vec2 drops[] = {{floor.Centre().x, floor.min.y + 0.1f}, floor.Centre(), {floor.min.x + 0.2f, floor.max.y}};
+    for (std::size_t i = 0; i < std::size(drops); ++i) {
+        Place(drops[i]);
+        Game().notificationPopup->Hide();
+        RunFor(0.5f);
+        const Node& monster = Album().characterManagerInAlbum.at(i)->node();
+        const Rect body = monster.Get<SetPositionPlaceMonsterInAlbum>()->colliderMonster->WorldRect();
+        EXPECT_FALSE(body.Overlaps(stage.adsUnlockButton->node().WorldRect())) << "drop " << i;
+        EXPECT_FALSE(stage.boxStageLock->WorldRect().Contains(monster.WorldPosition())) << "drop " << i;
+    }
+}
+
 TEST_F(AlbumTest, WithNothingWaitingThereIsNoTutorialAndNoCardToDrag) {
     Launch();
     OpenWithWaiting(0);

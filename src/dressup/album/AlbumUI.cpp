@@ -95,7 +95,11 @@ void AlbumUI::OnCardDrag(const Touch& touch) {
 
 bool AlbumUI::HasWaitingMonster() const { return monsterDataListDontInAblum_ && !monsterDataListDontInAblum_->empty(); }
 
-void AlbumUI::UpdateTextStateScore() { valueStateScoreText->SetTerm(isStateScores ? "On" : "Off"); }
+void AlbumUI::UpdateTextStateScore() {
+    valueStateScoreText->SetTerm(isStateScores ? "On" : "Off");
+    stateOnObject->SetActive(isStateScores);
+    stateOffObject->SetActive(!isStateScores);
+}
 
 void AlbumUI::UpdateFocusAnimationBackButton() {
     backButtonFocusAnimator->Play(backButtonFocusAnimator->defaultState);

@@ -25,6 +25,9 @@ public:
     Animator* backButtonFocusAnimator = nullptr;
     Button* stateScoresButton = nullptr;
     Text* valueStateScoreText = nullptr;
+    /// Marks on the switch that show at a glance whether the score labels are on.
+    Node* stateOnObject = nullptr;
+    Node* stateOffObject = nullptr;
     Text* scoreText = nullptr;
     EventTrigger* monsterSpawnEventTrigger = nullptr;
     Text* valueMonsterInAlbumText = nullptr;

@@ -38,6 +38,16 @@ StageInLandAlbum* StageUnder(const Node& feet) {
     return nullptr;
 }
 
+StageInLandAlbum* LockedStageUnder(const Node& feet) {
+    const Rect area = feet.WorldRect();
+    for (StageInLandAlbum* stage : Game().albumManager->stageInLandAlbums) {
+        if (stage->node().IsShown() && !stage->IsUnlock() && stage->boxStageLock->WorldRect().Overlaps(area)) {
+            return stage;
+        }
+    }
+    return nullptr;
+}
+
 void StageInLandAlbum::Awake() {
     OnTap(adsUnlockButton, [this] { WatchVideo(DataGame::fb_Position_Album, [this] { Unlock(); }); });
     OnTap(collectGoldButton, [this] { Collect(); });

@@ -72,12 +72,16 @@ void CompleteUI::Show() {
     upCoinButton->node().SetActive(false);
     // The dance panel may open before the roll ends: the album button waits for the monster it shows.
     albumButton->node().SetActive(false);
-    Tweens::Kill(kHandTween);
-    handGuideUpCoinFX->SetActive(false);
+    HideCoinHint();
     const auto timing = CompletionTiming::Parse(Prefs().GetString(DataGame::timeShowComplete_FBRemote));
     isRollSettled_ = false;
     roll_ = StartRoutine(RollScore(timing.rollTarget));
     StartRoutine(Present(timing.pause));
+}
+
+void CompleteUI::HideCoinHint() {
+    Tweens::Kill(kHandTween);
+    handGuideUpCoinFX->SetActive(false);
 }
 
 void CompleteUI::ShowDanceScreen() {
@@ -158,8 +162,7 @@ void CompleteUI::AddCoinToPayout() {
     Tweens::Complete(punch);
     Tweens::PunchScale(scoreText->node(), kPunch, kPunchSeconds, 1).SetEase(Ease::OutBack).SetId(punch);
 
-    handGuideUpCoinFX->SetActive(false);
-    Tweens::Kill(kHandTween);
+    HideCoinHint();
     Tweens::Delay(*this, kHandRestSeconds, [this] { handGuideUpCoinFX->SetActive(true); }).SetId(kHandTween);
 }
 

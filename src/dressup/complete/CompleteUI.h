@@ -83,6 +83,8 @@ private:
     bool HasAlbumEntry() const;
 
     void ShowTutorialAtComplete();
+    /// Until the next time the screen opens, or the plus-coin button is next tapped.
+    void HideCoinHint();
     void AnnouncePet();
 
     void WireExits();

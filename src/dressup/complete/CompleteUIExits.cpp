@@ -102,7 +102,11 @@ void CompleteUI::ShowTutorialAtComplete() {
         TeachTap(*this, *albumButton, {});
     } else if (IsClickButtonSmashInCompleteTutorial()) {
         TeachTap(*this, *smashShowButton, kSmashHandOffset);
+    } else {
+        return;
     }
+    // One hand at a time: the tutorial's, not the hint over the plus-coin button that its mask leaves untappable.
+    HideCoinHint();
 }
 
 void CompleteUI::AnnouncePet() {

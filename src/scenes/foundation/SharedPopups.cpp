@@ -45,7 +45,8 @@ RewardedPopup* BuildRewarded(Node& canvas) {
     ShowPrize(panel, "ui/icon/gift", {0, 120});
     ui::Label(panel, "detailText", {.at = {0, -130}, .size = {720, 130}, .term = "RewardedDetail", .fontSize = 56});
     popup.getButton = ui::Button(panel, "getButton", {.at = {0, kButtonRow}, .anchor = ui::kBottom, .term = "Get"});
-    ui::Ambience(popup, "confetti", {ui::ConfettiBurst()}, {.at = {0, 200}});
+    ui::Ambience(panel, "confetti", {ui::ConfettiBurst()}, {.at = {0, 140}});
+    ui::TitleOnTop(popup);
     return &popup;
 }
 

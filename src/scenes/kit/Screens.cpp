@@ -36,6 +36,8 @@ Animator* DressPopup(Node& node, const PopupOptions& options) {
 
 Node& PanelOf(Of popup) { return *popup.node.Find("panel"); }
 
+void TitleOnTop(Of popup) { PanelOf(popup).Find("ribbon")->SetAsLastSibling(); }
+
 Text* Ribbon(Of parent, const std::string& term, const Place& place, Paint paint) {
     wk::Image* ribbon =
         Image(parent, "ribbon", "ui/kit/ribbon", {place.at, {place.size.x, kRibbonHeight}, place.anchor, paint.face});

@@ -56,6 +56,8 @@ T& Popup(Of parent, const PopupOptions& options = {}) {
 }
 
 Node& PanelOf(Of popup);
+/// Draws the popup's title over all that its panel holds so far, such as confetti. Call it once the panel is full.
+void TitleOnTop(Of popup);
 /// A heading on a ribbon. Returns the label.
 Text* Ribbon(Of parent, const std::string& term, const Place& place, Paint paint = kViolet);
 

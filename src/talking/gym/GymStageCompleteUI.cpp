@@ -1,5 +1,6 @@
 #include "talking/gym/GymStageCompleteUI.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
 #include "talking/gym/GymUI.h"
@@ -16,6 +17,13 @@ void GymStageCompleteUI::ShowWithData(int score, int coin) {
     PlaySound(Clips().practiceCompleteAudioClip);
     scoreText->SetText(std::to_string(score));
     coinText->SetText(Format("{0} <sprite=0>", coin));
+    ShowTrophy(score);
+}
+
+void GymStageCompleteUI::ShowTrophy(int score) {
+    for (const Trophy& trophy : trophies) {
+        if (score >= trophy.fromScore) trophyImage->picture = trophy.picture;
+    }
 }
 
 void GymStageCompleteUI::Hide() {
