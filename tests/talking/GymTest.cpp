@@ -116,7 +116,8 @@ TEST_F(Gym, QuittingDuringTheLastRepetitionGivesOneResult) {
 TEST_F(Gym, AContestResultIsClaimedOnce) {
     const int before = Game().coinTotal;
     GymStageCompleteUI& popup = *MiniGames().gymStageCompleteUI;
-    popup.ShowWithData(7, 21);
+    // The contest stores its coins as it begins.
+    popup.ShowWithData(7, 21, Game().AddValueCoinCountLater(21));
     RunFor(1);
     for (Button* button : {popup.claimX2Button, popup.claimButton, popup.claimX2Button}) button->OnPointerClick({});
     RunFor(2);

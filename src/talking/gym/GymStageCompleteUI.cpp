@@ -10,8 +10,8 @@ namespace wk {
 
 GymStageCompleteUI::GymStageCompleteUI() : GymClaimPopup(DataGame::fb_Position_ClaimX2CompleteStageGym) {}
 
-void GymStageCompleteUI::ShowWithData(int score, int coin) {
-    coin_ = coin;
+void GymStageCompleteUI::ShowWithData(int score, int coin, Callback count) {
+    OfferStoredCoins(coin, std::move(count));
     SetClaimable(true);
     Show();
     PlaySound(Clips().practiceCompleteAudioClip);

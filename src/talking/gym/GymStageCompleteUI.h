@@ -27,7 +27,8 @@ public:
     /// From the lowest score up; the last one that the score reaches is shown.
     std::vector<Trophy> trophies;
 
-    void ShowWithData(int score, int coin);
+    /// `count` counts the coins, stored when the contest began.
+    void ShowWithData(int score, int coin, Callback count);
     /// Goes back to the gym's first view.
     void Hide() override;
 

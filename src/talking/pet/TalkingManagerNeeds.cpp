@@ -1,3 +1,4 @@
+#include "dressup/album/AlbumManager.h"
 #include "engine/store/Preferences.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/saving/GetSetTimeSave.h"
@@ -102,6 +103,13 @@ void TalkingManager::UpdateAllNumberStatus(const FoodTalkingInfor& item) {
     RaiseNeed(StatusTalking::Food, item.foodPercent);
     RaiseNeed(StatusTalking::Sleep, item.sleepPercent);
     RaiseNeed(StatusTalking::Toilet, item.toiletPercent);
+    KeepPantry(item.foodTalkingType);
+}
+
+void TalkingManager::KeepPantry(FoodTalkingType eaten) {
+    // What was eaten is written with what it did, so that a kill can neither bring it back nor lose its effect.
+    FoodTalkingOwersData::WriteFile(foodTalkingOwersData);
+    if (eaten == FoodTalkingType::NewMonster) MonstersData::WriteFile(Game().albumManager->monstersData);
 }
 
 void TalkingManager::ApplyAngerOf(const FoodTalkingInfor& item) {
