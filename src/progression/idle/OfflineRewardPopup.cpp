@@ -30,7 +30,8 @@ void OfflineRewardPopup::Awake() {
 bool OfflineRewardPopup::CheckCanShow() {
     if (isGetted || std::exchange(isChecked, true)) return false;
     // Claimed and then killed: the stamp of leaving is still the old one, but its absence is paid.
-    if (GetSetTimeSave::GetTime(DataGame::dateTimeClaimOfflineReward) >= GetSetTimeSave::GetTime(DataGame::dateTimeOutGame))
+    if (GetSetTimeSave::GetTime(DataGame::dateTimeClaimOfflineReward) >=
+        GetSetTimeSave::GetTime(DataGame::dateTimeOutGame))
         return false;
     const TimeSpan away = TimeAway();
     return away >= kShortestAbsence && away < kLongestAbsence;

@@ -89,6 +89,8 @@ void TalkingManager::RaiseByActivity(StatusTalking room, int amount) {
 
 void TalkingManager::RaiseNeed(StatusTalking room, int amount) {
     if (amount <= 0) return;
+    // A need that becomes full and the coins it pays reach the file together.
+    const Preferences::SaveTogether together(Prefs());
     PetNumber& need = NeedOf(room);
     const bool isNewlyFull = need.Add(amount);
     AnnounceNeed(room);
@@ -99,6 +101,8 @@ void TalkingManager::RaiseNeed(StatusTalking room, int amount) {
 }
 
 void TalkingManager::UpdateAllNumberStatus(const FoodTalkingInfor& item) {
+    // A full anger and its coins, too, are saved as one.
+    const Preferences::SaveTogether together(Prefs());
     if (item.angryPercent > 0 || item.foodTalkingType == FoodTalkingType::Energy) ApplyAngerOf(item);
     RaiseNeed(StatusTalking::Food, item.foodPercent);
     RaiseNeed(StatusTalking::Sleep, item.sleepPercent);
