@@ -45,8 +45,7 @@ RewardedPopup* BuildRewarded(Node& canvas) {
     ShowPrize(panel, "ui/icon/gift", {0, 120});
     ui::Label(panel, "detailText", {.at = {0, -130}, .size = {720, 130}, .term = "RewardedDetail", .fontSize = 56});
     popup.getButton = ui::Button(panel, "getButton", {.at = {0, kButtonRow}, .anchor = ui::kBottom, .term = "Get"});
-    ui::Ambience(panel, "confetti", {ui::ConfettiBurst()}, {.at = {0, 140}});
-    ui::TitleOnTop(popup);
+    ui::PopupConfetti(popup, {0, 140});
     return &popup;
 }
 

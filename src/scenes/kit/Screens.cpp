@@ -1,5 +1,7 @@
 #include "scenes/kit/Screens.h"
 
+#include "scenes/kit/Effects.h"
+
 namespace wk::ui {
 namespace {
 
@@ -37,6 +39,12 @@ Animator* DressPopup(Node& node, const PopupOptions& options) {
 Node& PanelOf(Of popup) { return *popup.node.Find("panel"); }
 
 void TitleOnTop(Of popup) { PanelOf(popup).Find("ribbon")->SetAsLastSibling(); }
+
+ParticleSystem* PopupConfetti(Of popup, Vec2 at) {
+    ParticleSystem* confetti = Ambience(PanelOf(popup), "confetti", {ConfettiBurst()}, {.at = at});
+    confetti->node().SetSiblingIndex(0);
+    return confetti;
+}
 
 Text* Ribbon(Of parent, const std::string& term, const Place& place, Paint paint) {
     wk::Image* ribbon =
