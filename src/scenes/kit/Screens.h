@@ -30,6 +30,9 @@ struct ScreenOptions {
     bool blocksTaps = false;
 };
 
+/// How far the middle of a popup's title ribbon lies above the top of its panel.
+inline constexpr float kRibbonOverTop = 4;
+
 struct PopupOptions {
     Vec2 size{860, 620};
     /// The term on the ribbon; none leaves the ribbon out.
