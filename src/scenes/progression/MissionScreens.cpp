@@ -76,8 +76,7 @@ void BuildDailyReward(const GameScene& scene) {
     popup.elementItemRewardDailies = BuildRewardCells<ElementItemRewardDaily>(panel, 10);
     ui::Label(panel, "detail", {.at = {0, 260}, .size = {780, 110}, .term = "DailyRewardDetail"});
     popup.claimdButton = ui::Button(panel, "claimdButton", {.at = {0, -280}, .term = "Claim"});
-    ui::Ambience(panel, "confetti", {ui::ConfettiBurst()});
-    ui::TitleOnTop(popup);
+    ui::PopupConfetti(popup);
 }
 
 }  // namespace
