@@ -6,6 +6,7 @@
 #include "foundation/Shortcuts.h"
 #include "foundation/saving/GetSetTimeSave.h"
 #include "foundation/saving/SaveFile.h"
+#include "foundation/tutorial/TutorialManager.h"
 #include "progression/idle/ElementButtonBuffHome.h"
 #include "progression/idle/IdleHomeController.h"
 #include "progression/leaderboard/PlayerInforLeaderboardDatas.h"
@@ -45,6 +46,18 @@ TEST_F(IdleHomeTest, ABuffThatStartsWhileTheAppIsAwayKeepsItsStamp) {
     app->SetFocus(true);
     EXPECT_TRUE(buff.isUsing);
     EXPECT_EQ(GetSetTimeSave::GetTime("UsingAutoClick"), started);
+}
+
+TEST_F(IdleHomeTest, TheGoToPetTutorialEndsWithTheVillage) {
+    Prefs().SetInt(DataGame::foodNumber, 0);
+    EnterVillage();
+    RunFor(1);
+    const TutorialManager& tutorial = *Game().tutorialManager;
+    ASSERT_TRUE(tutorial.isShowing);
+    Game().homeUIOld->Hide();
+    RunFor(1);
+    EXPECT_FALSE(tutorial.isShowing);
+    EXPECT_FALSE(IsInputBlocked());
 }
 
 TEST_F(IdleHomeTest, ARefusedShowOfTheLeaderboardTakesNoBlocker) {

@@ -1,5 +1,7 @@
 #include "progression/idle/IdleHomeController.h"
 
+#include <utility>
+
 #include "ads/AdsManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
@@ -45,6 +47,7 @@ void IdleHomeController::Hide() {
     TalkingManager& pet = TalkingManager::Instance();
     for (auto* state : {&pet.stateToiletCallback, &pet.stateFoodCallback, &pet.stateSleeplessCallback})
         state->Remove(this);
+    StopTeaching();
     Game().tutorialManager->RemoveComponentShowTut(skeletonGraphic->node());
     Game().tutorialManager->RemoveComponentShowTut(monsterToTalkingButton->node());
 }
@@ -76,12 +79,14 @@ void IdleHomeController::UpdateStateDataWithSleeplessAndHungry() {
     }
     notiTalkingMonsterObject->SetActive(isStateHungryOld || isStateSleeplessOld);
     monsterToTalkingButton->node().SetActive(isStateHungryOld);
+    if (!isStateHungryOld) StopTeaching();
 }
 
 void IdleHomeController::Showed() {
     if (IsPetTaught() || !monsterToTalkingButton->node().IsShown()) return;
     Game().tutorialManager->AddComponentShowTut(skeletonGraphic->node(), false);
     PointAt(*monsterToTalkingButton, kHandOffset, true);
+    isTeaching_ = true;
 }
 
 void IdleHomeController::GoToPet() {
@@ -92,6 +97,13 @@ void IdleHomeController::GoToPet() {
     });
     if (IsPetTaught()) return;
     SetFlag(DataGame::isCompleteTutorialOpenTalkingMonster);
+    Game().tutorialManager->RemoveComponentShowTut(skeletonGraphic->node());
+    EndTeaching(*monsterToTalkingButton);
+    isTeaching_ = false;
+}
+
+void IdleHomeController::StopTeaching() {
+    if (!std::exchange(isTeaching_, false)) return;
     Game().tutorialManager->RemoveComponentShowTut(skeletonGraphic->node());
     EndTeaching(*monsterToTalkingButton);
 }

@@ -82,6 +82,8 @@ private:
     void Tap();
     void ShowBonusSpeed(bool isOn);
     void GoToPet();
+    /// Ends the go-to-pet tutorial while its hand still points here; its mask would leave nothing else to tap.
+    void StopTeaching();
 
     void UpdateStateToilet(bool isDirty);
     void UpdateStateFood(bool isHungry);
@@ -90,6 +92,7 @@ private:
 
     bool isStateHungryOld = false;
     bool isStateSleeplessOld = false;
+    bool isTeaching_ = false;
 };
 
 }  // namespace wk
