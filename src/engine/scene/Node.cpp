@@ -2,6 +2,7 @@
 
 #include "engine/core/RunState.h"
 #include "engine/gfx/Graphic.h"
+#include "engine/scene/Camera.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/World.h"
 
@@ -21,6 +22,11 @@ Node& Node::AddChild(std::string childName, Vec2 at) {
 void Node::Adopt(std::unique_ptr<Component> component) {
     component->node_ = this;
     if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphics_.push_back(graphic);
+    // Of two markers on one node, the one of the finer units wins.
+    if (const auto* units = dynamic_cast<const UnitsMarker*>(component.get());
+        units && (!units_ || units->PixelSize() > units_->PixelSize())) {
+        units_ = units;
+    }
     if (isShown_) Service<World>().WakeLater(*component);
     components_.push_back(std::move(component));
 }
@@ -31,6 +37,14 @@ Node* Node::Find(std::string_view wanted) const {
         if (Node* found = child->Find(wanted)) return found;
     }
     return nullptr;
+}
+
+bool Node::IsOutOfView() const {
+    const Rect view = Camera::Main().View();
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->drawBounds && !node->ToWorld().Bounds(*node->drawBounds).Overlaps(view)) return true;
+    }
+    return false;
 }
 
 bool Node::IsUnder(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->IsUnder(ancestor)); }

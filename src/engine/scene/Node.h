@@ -30,6 +30,13 @@ struct Anchors {
 
 enum class Keep { Local, World };
 
+/// Sets the units in which its node, and all below it down to the next such node, measure.
+class UnitsMarker : public Component {
+public:
+    /// How many of the node's own units one canvas pixel measures.
+    virtual float PixelSize() const = 0;
+};
+
 /// A place in the scene. Under a canvas its units are canvas pixels, elsewhere world units; y is up in both.
 class Node final : public Object {
 public:
@@ -54,6 +61,9 @@ public:
     bool takesInput = true;
     /// What lies below this node is drawn and tapped only inside its rectangle.
     bool clipsChildren = false;
+    /// Where set, all that this node and those below it draw lies inside this rectangle of its own space. While the
+    /// rectangle is out of the camera's view, they are neither drawn nor tapped, and their skeletons are not posed.
+    std::optional<Rect> drawBounds;
 
     Node& AddChild(std::string childName = {}, Vec2 at = {});
     Node* Parent() const { return parent_; }
@@ -119,6 +129,10 @@ public:
         return all.empty() ? nullptr : all.front();
     }
     const std::vector<Graphic*>& Graphics() const { return graphics_; }
+    /// The marker among the node's own components, if any.
+    const UnitsMarker* Units() const { return units_; }
+    /// The `drawBounds` of this node or of one above it lie out of the camera's view.
+    bool IsOutOfView() const;
 
     void SetScale(float uniform) { scale = {uniform, uniform}; }
     /// The node's rectangle about its own origin.
@@ -151,6 +165,7 @@ private:
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Graphic*> graphics_;
+    const UnitsMarker* units_ = nullptr;
     bool isActive_ = true;
     bool isShown_ = false;
 };
