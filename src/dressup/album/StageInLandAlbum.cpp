@@ -30,10 +30,15 @@ constexpr float kMaskEndScale = 1.5f;
 
 }  // namespace
 
+// Stages and monsters stand on the map, whose world transform is worked out once.
 StageInLandAlbum* StageUnder(const Node& feet) {
-    const Rect area = feet.WorldRect();
+    const Node& map = *Game().albumManager->bgAlbumObject;
+    const Affine mapToWorld = map.ToWorld();
+    const Rect area = feet.WorldRect(map, mapToWorld);
     for (StageInLandAlbum* stage : Game().albumManager->stageInLandAlbums) {
-        if (stage->node().IsShown() && stage->boxColliderDetect->WorldRect().Overlaps(area)) return stage;
+        if (stage->node().IsShown() && stage->boxColliderDetect->WorldRect(map, mapToWorld).Overlaps(area)) {
+            return stage;
+        }
     }
     return nullptr;
 }
@@ -83,10 +88,12 @@ void StageInLandAlbum::PlayUnlock() {
 }
 
 int StageInLandAlbum::CountMonsters() const {
-    const Rect box = boxColliderDetect->WorldRect();
-    const auto standsHere = [&box](const CharacterManager* view) {
+    const Node& map = *Game().albumManager->bgAlbumObject;
+    const Affine mapToWorld = map.ToWorld();
+    const Rect box = boxColliderDetect->WorldRect(map, mapToWorld);
+    const auto standsHere = [&](const CharacterManager* view) {
         return view->node().IsActive() &&
-               box.Overlaps(view->node().Get<EffectDancingOnStage>()->colliderDetect->WorldRect());
+               box.Overlaps(view->node().Get<EffectDancingOnStage>()->colliderDetect->WorldRect(map, mapToWorld));
     };
     return static_cast<int>(std::ranges::count_if(Game().albumManager->characterManagerInAlbum, standsHere));
 }

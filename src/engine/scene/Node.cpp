@@ -29,6 +29,7 @@ void Node::Adopt(std::unique_ptr<Component> component) {
     }
     if (isShown_) Service<World>().WakeLater(*component);
     components_.push_back(std::move(component));
+    lookups_.clear();
 }
 
 Node* Node::Find(std::string_view wanted) const {
@@ -149,6 +150,12 @@ Vec2 Node::AnchorPoint() const {
 
 Affine Node::ToParent() const { return Affine::Of(AnchorPoint() + position, rotation, scale); }
 Affine Node::ToWorld() const { return parent_ ? parent_->ToWorld() * ToParent() : ToParent(); }
+
+// Multiplies in the order of `ToWorld()`, and so gives the very same numbers.
+Affine Node::ToWorld(const Node& ancestor, const Affine& ancestorToWorld) const {
+    if (this == &ancestor) return ancestorToWorld;
+    return parent_ ? parent_->ToWorld(ancestor, ancestorToWorld) * ToParent() : ToParent();
+}
 void Node::SetWorldPosition(Vec2 world) { position = (parent_ ? parent_->WorldToLocal(world) : world) - AnchorPoint(); }
 float Node::WorldRotation() const { return rotation + (parent_ ? parent_->WorldRotation() : 0); }
 void Node::SetWorldRotation(float degrees) { rotation = degrees - (parent_ ? parent_->WorldRotation() : 0); }

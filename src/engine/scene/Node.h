@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -96,10 +97,16 @@ public:
     }
     template <class T>
     T* Get() const {
-        for (const auto& component : components_) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& lookup : lookups_) {
+            if (lookup.type == type) return static_cast<T*>(lookup.found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& component : components_) {
+            if ((found = dynamic_cast<T*>(component.get()))) break;
+        }
+        lookups_.push_back({type, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetAll() const {
@@ -141,6 +148,11 @@ public:
     Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
     Affine ToParent() const;
     Affine ToWorld() const;
+    /// The same as `ToWorld()`, from the known world transform of a node above this one: for many nodes below one.
+    Affine ToWorld(const Node& ancestor, const Affine& ancestorToWorld) const;
+    Rect WorldRect(const Node& ancestor, const Affine& ancestorToWorld) const {
+        return ToWorld(ancestor, ancestorToWorld).Bounds(LocalRect());
+    }
     Vec2 WorldPosition() const { return ToWorld().origin; }
     void SetWorldPosition(Vec2 world);
     float WorldRotation() const;
@@ -161,9 +173,16 @@ private:
     std::vector<Component*> AllComponents() const;
     Vec2 AnchorPoint() const;
 
+    /// What `Get` has found, or not, since the last component was added.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
     std::vector<Graphic*> graphics_;
     const UnitsMarker* units_ = nullptr;
     bool isActive_ = true;
