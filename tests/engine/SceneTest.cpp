@@ -174,7 +174,7 @@ TEST_F(SceneTest, AReparentedNodeKeepsItsPlaceInTheWorld) {
 
     const Affine boxToWorld = box.ToWorld();
     EXPECT_EQ(node.ToWorld(box, boxToWorld).origin, node.ToWorld().origin);
-    EXPECT_EQ(node.WorldRect(box, boxToWorld).max, node.WorldRect().max);
+    EXPECT_LT(Distance(node.RectIn(box).max, {0.5f, 0}), 1e-5f);
 }
 
 }  // namespace

@@ -112,15 +112,18 @@ TEST_F(SkeletonTest, OutOfViewItPlaysOnUnposedAndIsPosedBeforeItIsDrawnAgain) {
     skeleton.node().position = {100, 0};
     skeleton.SetAnimation("Lift", false);
     Frames();
+    EXPECT_FALSE(isDrawn());
     const Vec2 handBefore = hand.WorldPosition();
+    const float angleBefore = ArmAngle();
     RunFor(0.5f);
-    EXPECT_EQ(ArmAngle(), 0);
+    EXPECT_EQ(ArmAngle(), angleBefore);
     EXPECT_FALSE(isDrawn());
     EXPECT_EQ(hand.WorldPosition(), handBefore);
 
     skeleton.node().position = {};
     EXPECT_TRUE(isDrawn());
     EXPECT_NEAR(ArmAngle(), 45, 2);
+    EXPECT_NE(hand.WorldPosition(), handBefore);
     RunFor(0.25f);
     EXPECT_NEAR(ArmAngle(), 67.5f, 2);
 }

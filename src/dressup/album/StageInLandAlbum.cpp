@@ -30,17 +30,21 @@ constexpr float kMaskEndScale = 1.5f;
 
 }  // namespace
 
-// Stages and monsters stand on the map, whose world transform is worked out once.
+// Stages and monsters stand on the map, so whether they overlap does not depend on where the map is shown.
 StageInLandAlbum* StageUnder(const Node& feet) {
-    const Node& map = *Game().albumManager->bgAlbumObject;
-    const Affine mapToWorld = map.ToWorld();
-    const Rect area = feet.WorldRect(map, mapToWorld);
+    const Rect area = feet.RectIn(*Game().albumManager->bgAlbumObject);
     for (StageInLandAlbum* stage : Game().albumManager->stageInLandAlbums) {
-        if (stage->node().IsShown() && stage->boxColliderDetect->WorldRect(map, mapToWorld).Overlaps(area)) {
-            return stage;
-        }
+        if (stage->node().IsShown() && stage->AreaOnMap().Overlaps(area)) return stage;
     }
     return nullptr;
+}
+
+Rect StageInLandAlbum::AreaOnMap() const {
+    // Every monster asks within the same frame.
+    if (std::exchange(areaOnMapFrame_, Time::FrameCount()) != Time::FrameCount()) {
+        areaOnMap_ = boxColliderDetect->RectIn(*Game().albumManager->bgAlbumObject);
+    }
+    return areaOnMap_;
 }
 
 void StageInLandAlbum::Awake() {
@@ -89,11 +93,10 @@ void StageInLandAlbum::PlayUnlock() {
 
 int StageInLandAlbum::CountMonsters() const {
     const Node& map = *Game().albumManager->bgAlbumObject;
-    const Affine mapToWorld = map.ToWorld();
-    const Rect box = boxColliderDetect->WorldRect(map, mapToWorld);
+    const Rect box = AreaOnMap();
     const auto standsHere = [&](const CharacterManager* view) {
         return view->node().IsActive() &&
-               box.Overlaps(view->node().Get<EffectDancingOnStage>()->colliderDetect->WorldRect(map, mapToWorld));
+               box.Overlaps(view->node().Get<EffectDancingOnStage>()->colliderDetect->RectIn(map));
     };
     return static_cast<int>(std::ranges::count_if(Game().albumManager->characterManagerInAlbum, standsHere));
 }

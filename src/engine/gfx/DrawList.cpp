@@ -10,7 +10,11 @@ namespace {
 /// `item` carries what the node inherits.
 void Collect(const Node& node, DrawItem item, bool takesInput, const Rect& view, std::vector<DrawItem>& list) {
     item.toWorld = item.toWorld * node.ToParent();
-    if (node.drawBounds && !item.toWorld.Bounds(*node.drawBounds).Overlaps(view)) return;
+    if (node.drawBounds) {
+        const bool isOut = !item.toWorld.Bounds(*node.drawBounds).Overlaps(view);
+        MarkOutOfView(node, isOut);
+        if (isOut) return;
+    }
     item.alpha *= node.alpha;
     takesInput = takesInput && node.takesInput;
     if (node.sorting) {

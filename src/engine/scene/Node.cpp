@@ -2,7 +2,6 @@
 
 #include "engine/core/RunState.h"
 #include "engine/gfx/Graphic.h"
-#include "engine/scene/Camera.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/World.h"
 
@@ -40,13 +39,14 @@ Node* Node::Find(std::string_view wanted) const {
     return nullptr;
 }
 
-bool Node::IsOutOfView() const {
-    const Rect view = Camera::Main().View();
+bool Node::WasOutOfView() const {
     for (const Node* node = this; node; node = node->parent_) {
-        if (node->drawBounds && !node->ToWorld().Bounds(*node->drawBounds).Overlaps(view)) return true;
+        if (node->drawBounds && node->wasOutOfView_) return true;
     }
     return false;
 }
+
+void MarkOutOfView(const Node& node, bool isOut) { node.wasOutOfView_ = isOut; }
 
 bool Node::IsUnder(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->IsUnder(ancestor)); }
 

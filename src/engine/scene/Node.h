@@ -138,8 +138,8 @@ public:
     const std::vector<Graphic*>& Graphics() const { return graphics_; }
     /// The marker among the node's own components, if any.
     const UnitsMarker* Units() const { return units_; }
-    /// The `drawBounds` of this node or of one above it lie out of the camera's view.
-    bool IsOutOfView() const;
+    /// The `drawBounds` of this node or of one above it lay out of the camera's view when the frame was last drawn.
+    bool WasOutOfView() const;
 
     void SetScale(float uniform) { scale = {uniform, uniform}; }
     /// The node's rectangle about its own origin.
@@ -150,9 +150,8 @@ public:
     Affine ToWorld() const;
     /// The same as `ToWorld()`, from the known world transform of a node above this one: for many nodes below one.
     Affine ToWorld(const Node& ancestor, const Affine& ancestorToWorld) const;
-    Rect WorldRect(const Node& ancestor, const Affine& ancestorToWorld) const {
-        return ToWorld(ancestor, ancestorToWorld).Bounds(LocalRect());
-    }
+    /// The upright bounds of the node's rectangle in the space of a node above it.
+    Rect RectIn(const Node& ancestor) const { return ToWorld(ancestor, {}).Bounds(LocalRect()); }
     Vec2 WorldPosition() const { return ToWorld().origin; }
     void SetWorldPosition(Vec2 world);
     float WorldRotation() const;
@@ -164,6 +163,7 @@ public:
 private:
     friend class Component;
     friend class World;
+    friend void MarkOutOfView(const Node& node, bool isOut);
 
     void Adopt(std::unique_ptr<Component> component);
     std::unique_ptr<Node> Detach();
@@ -185,9 +185,14 @@ private:
     mutable std::vector<Lookup> lookups_;
     std::vector<Graphic*> graphics_;
     const UnitsMarker* units_ = nullptr;
+    /// Written as the draw list is made.
+    mutable bool wasOutOfView_ = false;
     bool isActive_ = true;
     bool isShown_ = false;
 };
+
+/// For the draw list, which keeps what `WasOutOfView` tells.
+void MarkOutOfView(const Node& node, bool isOut);
 
 /// Wakes what has been added since the last update, now that it is wired.
 void WakeNewComponents();

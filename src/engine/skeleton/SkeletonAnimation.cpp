@@ -158,7 +158,8 @@ Affine SkeletonAnimation::BoneInNode(std::size_t bone, float pixelSize) const {
 }
 
 void SkeletonAnimation::LateUpdate() {
-    if (node().IsOutOfView()) {
+    // Should it come into view, it is posed before it is drawn.
+    if (node().WasOutOfView()) {
         isPoseBehind_ = true;
     } else {
         Apply();

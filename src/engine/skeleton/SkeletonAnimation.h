@@ -60,7 +60,7 @@ public:
     /// Maps the bone's space, in the node's units, into the world, as last posed.
     Affine BoneToWorld(std::string_view bone) const;
     /// Poses the bones and their followers now. That also happens by itself once a frame while it is in view, and
-    /// before it is drawn again.
+    /// before it is drawn.
     void Apply();
 
     void PrepareToDraw() override;
