@@ -2,9 +2,7 @@
 
 #include "dressup/album/AlbumManager.h"
 #include "dressup/album/AlbumUI.h"
-#include "dressup/album/EffectDancingOnStage.h"
 #include "dressup/album/SkeletonColorCustom.h"
-#include "dressup/monster/CharacterManager.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
@@ -92,13 +90,9 @@ void StageInLandAlbum::PlayUnlock() {
 }
 
 int StageInLandAlbum::CountMonsters() const {
-    const Node& map = *Game().albumManager->bgAlbumObject;
     const Rect box = AreaOnMap();
-    const auto standsHere = [&](const CharacterManager* view) {
-        return view->node().IsActive() &&
-               box.Overlaps(view->node().Get<EffectDancingOnStage>()->colliderDetect->RectIn(map));
-    };
-    return static_cast<int>(std::ranges::count_if(Game().albumManager->characterManagerInAlbum, standsHere));
+    return static_cast<int>(std::ranges::count_if(Game().albumManager->FeetOnMap(),
+                                                  [&box](const Rect& feet) { return box.Overlaps(feet); }));
 }
 
 void StageInLandAlbum::DetectMonster() {
