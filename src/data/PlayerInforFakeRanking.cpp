@@ -1,9 +1,12 @@
 #include "data/PlayerInforFakeRanking.h"
 
+#include <limits>
+
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunState.h"
 #include "engine/gfx/Picture.h"
+#include "engine/store/Localization.h"
 #include "platform/DeviceRegion.h"
 
 namespace wk {
@@ -28,11 +31,17 @@ PlayerInforFakeRanking PlayerInforFakeRanking::ForUser() {
     return WithFlags({.id = kUserId, .name = "Player", .flagName = Service<DeviceRegion>().code});
 }
 
+std::string PlayerInforFakeRanking::ShownName() const {
+    // Below 0 are the user and the rows that stand in for the user, as the place a league climb lands on.
+    return id < 0 ? Localization::Translate("Player") : name;
+}
+
 PlayerInforFakeRanking PlayerInforFakeRanking::FromJson(const Json& json) {
     const Json* flag = json.Find("flagName");
     const bool hasFlag = flag && !flag->IsNull();
-    return WithFlags(
-        {.id = json["id"].Int(), .name = json["name"].String(), .flagName = hasFlag ? flag->String() : ""});
+    return WithFlags({.id = json["id"].ClampedInt(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()),
+                      .name = json["name"].String(),
+                      .flagName = hasFlag ? flag->String() : ""});
 }
 
 Json PlayerInforFakeRanking::ToJson() const {

@@ -21,6 +21,8 @@ struct PlayerInforFakeRanking {
 
     /// The user, under the flag of the device's region.
     static PlayerInforFakeRanking ForUser();
+    /// What a row shows: the user's own rows read "Player" in the chosen language, whatever name the profile holds.
+    std::string ShownName() const;
     /// With both flags looked up.
     static PlayerInforFakeRanking FromJson(const Json& json);
     Json ToJson() const;

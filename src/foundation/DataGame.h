@@ -24,6 +24,8 @@ inline constexpr char turnPlay[] = "turnPlay";
 inline constexpr char settedMKT[] = "settedMKT";
 inline constexpr char turnGame[] = "turnGame";
 inline constexpr char dateTimeOutGame[] = "dateTimeOutGame";
+/// When the welcome-back reward was last claimed: once claimed, the absence since "dateTimeOutGame" has been paid.
+inline constexpr char dateTimeClaimOfflineReward[] = "dateTimeClaimOfflineReward";
 inline constexpr char pushFBOpenFirst[] = "pushFBOpenFirst";
 
 // Preferences: home and the completion screen

@@ -40,7 +40,7 @@ void GameManager::Awake() {
     smashManager->SetMaterialOfCharacterDefault();
     GetSetTimeSave::SetTime(DataGame::timeShowInterAds_Between_StartGame_Inter);
     ApplyStoredLanguage();
-    coinTotal = std::max(0, Prefs().GetInt(DataGame::coinTotal, Project().coinFirstGame));
+    coinTotal = coinShown_ = std::max(0, Prefs().GetInt(DataGame::coinTotal, Project().coinFirstGame));
     turnPlay = std::max(1, Prefs().GetInt(DataGame::turnPlay, 1));
     if (albumManager) albumManager->InitData();
     if (Project().setDataMKT && !Prefs().HasKey(DataGame::settedMKT)) GrantMarketingGifts();
@@ -55,7 +55,6 @@ void GameManager::Start() {
 
 void GameManager::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) {
-        SettleCoins();
         if (albumManager) MonstersData::WriteFile(albumManager->monstersData);
         GetSetTimeSave::SetTime(DataGame::dateTimeOutGame);
     }

@@ -95,7 +95,7 @@ public:
     PartOwnership ownership;
 
     PhaseGame phaseGame = PhaseGame::Home;
-    /// The settled balance: while coins are being counted, it is still the one from before.
+    /// The stored balance: every change is stored and saved as it is made, and the counters count up to it.
     int coinTotal = 0;
     /// The number of the current dress-up turn, from 1.
     int turnPlay = 1;
@@ -110,9 +110,13 @@ public:
     /// The one way to gain or spend coins. Checking a price is the caller's business.
     void AddValueCoin(int coinAdd, float duration = kCoinSeconds, bool isPlaySoundDontDuplicate = false,
                       Callback callbackFinish = {});
+    /// A grant that is confirmed on screen before it is counted: stored at once, counted by the returned step.
+    [[nodiscard]] Callback AddValueCoinCountLater(int coinAdd);
     /// Settles a running count first.
     bool CheckCanReduceCoin(int coinReduce);
     void SetValueCoin(int total);
+    /// The balance the counters show once the running count has ended.
+    int ShownCoins() const { return coinShown_; }
 
     void AddTurnPlayed(int count);
     bool IsUnlockTalking() const { return turnPlay > TurnUnlockTalking(); }
@@ -139,8 +143,12 @@ private:
     void EnterShow();
     void EnterAlbum();
 
+    void StoreCoins(int coinAdd);
+    void CountCoins(bool isGain, float duration, bool isPlaySoundDontDuplicate, Callback callbackFinish);
     void PlayCoinSound(bool isGain, bool avoidsDuplicate);
     void SettleCoins();
+
+    int coinShown_ = 0;
 
     AudioPlayer* getCoinAP_ = nullptr;
     AudioPlayer* coinDropAP_ = nullptr;

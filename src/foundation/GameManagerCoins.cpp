@@ -11,22 +11,15 @@ constexpr const char* kCountId = "Add Coin";
 }  // namespace
 
 void GameManager::AddValueCoin(int coinAdd, float duration, bool isPlaySoundDontDuplicate, Callback callbackFinish) {
-    PlayCoinSound(coinAdd > 0, isPlaySoundDontDuplicate);
-    Vibration::Vibrate();
+    // A settled count may start the next change from its callback, which is then stored first.
     SettleCoins();
+    StoreCoins(coinAdd);
+    CountCoins(coinAdd > 0, duration, isPlaySoundDontDuplicate, std::move(callbackFinish));
+}
 
-    const int from = coinTotal;
-    const int to = SaturatedSum(from, coinAdd);
-    const auto showStep = [this, from, to](float progress) {
-        callbackTextCoin(static_cast<int>(std::lerp(from, to, progress)));
-    };
-    Tweens::Value(*this, 0, 1, duration, showStep)
-        .Real()
-        .SetId(kCountId)
-        .OnComplete([this, to, callbackFinish = std::move(callbackFinish)] {
-            SetValueCoin(to);
-            Call(callbackFinish);
-        });
+Callback GameManager::AddValueCoinCountLater(int coinAdd) {
+    StoreCoins(coinAdd);
+    return [this, isGain = coinAdd > 0] { CountCoins(isGain, kCoinSeconds, false, {}); };
 }
 
 bool GameManager::CheckCanReduceCoin(int coinReduce) {
@@ -35,9 +28,35 @@ bool GameManager::CheckCanReduceCoin(int coinReduce) {
 }
 
 void GameManager::SetValueCoin(int total) {
-    coinTotal = total;
+    SettleCoins();
+    coinTotal = coinShown_ = total;
     DRUtility::SetIntSave(DataGame::coinTotal, total);
     callbackTextCoin(total);
+}
+
+void GameManager::StoreCoins(int coinAdd) {
+    coinTotal = SaturatedSum(coinTotal, coinAdd);
+    // Saved with whatever the same step has written beside it, such as the part it pays for.
+    DRUtility::SetIntSave(DataGame::coinTotal, coinTotal);
+}
+
+void GameManager::CountCoins(bool isGain, float duration, bool isPlaySoundDontDuplicate, Callback callbackFinish) {
+    PlayCoinSound(isGain, isPlaySoundDontDuplicate);
+    Vibration::Vibrate();
+    SettleCoins();
+    // Counts up to the stored balance from where the counters stand, which may lag behind it by a confirmed grant.
+    const int from = std::exchange(coinShown_, coinTotal);
+    const int to = coinShown_;
+    const auto showStep = [this, from, to](float progress) {
+        callbackTextCoin(static_cast<int>(std::lerp(from, to, progress)));
+    };
+    Tweens::Value(*this, 0, 1, duration, showStep)
+        .Real()
+        .SetId(kCountId)
+        .OnComplete([this, to, callbackFinish = std::move(callbackFinish)] {
+            callbackTextCoin(to);
+            Call(callbackFinish);
+        });
 }
 
 void GameManager::SettleCoins() {

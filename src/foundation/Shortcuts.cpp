@@ -40,7 +40,8 @@ void ShowNotice(std::string_view text, float seconds) { Game().noticationLineFad
 void ShowMessage(std::string_view text) { Game().notificationPopup->ShowWithText(text); }
 
 void RewardCoins(int coins) {
-    Game().rewardedPopup->ShowCallback([coins] { Game().AddValueCoin(coins); });
+    // Paid at once, so that closing the app over the confirmation loses nothing; its close counts them.
+    Game().rewardedPopup->ShowCallback(Game().AddValueCoinCountLater(coins));
 }
 
 void AfterInterstitial(Callback proceed) { Ads().ShowInterstitial(std::move(proceed)); }

@@ -55,7 +55,7 @@ void FadeBlack(Callback atSwitch, Callback atEnd = {});
 void ShowNotice(std::string_view text, float seconds = 1.2f);
 /// The popup with an OK button.
 void ShowMessage(std::string_view text);
-/// The reward popup, which pays when it closes.
+/// Pays the coins at once and confirms them with the reward popup, which counts them when it closes.
 void RewardCoins(int coins);
 
 /// Offers the ads an interstitial; `proceed` runs once, whether or not one is shown.

@@ -34,6 +34,24 @@ TEST(ImpactDameageTest, GrowsWithTheFasterAxisFromTheThresholdToTheCap) {
     EXPECT_EQ(ImpactDameage({500, 0}, 10, 4), 20);
 }
 
+TEST(UltimateBounceTest, MirrorsTheDirectionAtTheWallWhereverItPoints) {
+    const struct {
+        Vec2 direction;
+        Vec2 expected;
+    } bounces[] = {
+        {{1, 0}, {-1, 0}},
+        {{0.6f, -0.8f}, {-0.6f, -0.8f}},
+        // Already on its way out: mirrored all the same, back at the wall.
+        {{-0.6f, 0.8f}, {0.6f, 0.8f}},
+    };
+    for (const auto& [direction, expected] : bounces) {
+        const Vec2 bounced = UltimateBounce(direction, {1, 2}, {2, 2});
+        EXPECT_NEAR(bounced.x, expected.x, 1e-6f);
+        EXPECT_NEAR(bounced.y, expected.y, 1e-6f);
+    }
+    EXPECT_EQ(UltimateBounce({0.6f, 0.8f}, {1, 2}, {1, 2}), (Vec2{0.6f, 0.8f}));
+}
+
 struct SmashTest : testing::Test, GameApp {
     SmashTest() {
         Launch();

@@ -47,6 +47,35 @@ TEST_F(DiskFilesTest, AFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(files.Read("save"), "old");
 }
 
+TEST_F(DiskFilesTest, AFileThatCannotBeWrittenIsNamedOnceUntilAWriteToItSucceeds) {
+    DiskFiles files(folder.Path());
+    const auto count = [](const std::string& said, const std::string& what) {
+        std::size_t found = 0;
+        for (auto at = said.find(what); at != std::string::npos; at = said.find(what, at + 1)) ++found;
+        return found;
+    };
+    // A full device for the log; for the save, a folder in the way of its temporary file that a failure cannot remove.
+    fs::create_symlink("/dev/full", folder.Path() / "log");
+    fs::create_directories(folder.Path() / "save.tmp" / "in the way");
+    testing::internal::CaptureStderr();
+    for (int event = 0; event < 5; ++event) {
+        files.Append("log", "line\n", 1'000'000);
+        EXPECT_FALSE(files.WriteNow("save", "new"));
+    }
+    files.Drain();
+    fs::remove(folder.Path() / "log");
+    fs::remove_all(folder.Path() / "save.tmp");
+    files.Append("log", "line\n", 1'000'000);
+    EXPECT_TRUE(files.WriteNow("save", "new"));
+    files.Drain();
+    fs::create_symlink("/dev/full", folder.Path() / "save.tmp");
+    EXPECT_FALSE(files.WriteNow("save", "newer"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(count(said, "cannot add to"), 1) << said;
+    EXPECT_EQ(count(said, "cannot write"), 2) << said;
+    EXPECT_EQ(files.Read("log"), "line\n");
+}
+
 TEST_F(DiskFilesTest, WhatIsSetAsideIsNeverOverwritten) {
     DiskFiles files(folder.Path());
     for (const char* bytes : {"first", "second"}) {

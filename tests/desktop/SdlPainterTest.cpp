@@ -127,5 +127,14 @@ TEST_F(SdlPainterTest, SyllablesThatTheKoreanFontLeavesBlankComeFromAnother) {
     EXPECT_FALSE(host.painter.Fonts().CanDraw(Font::Body, U'\U0001F9FF'));
 }
 
+TEST_F(SdlPainterTest, TitlesTakeTheirDigitsFromTheBodyFontWhoseZeroIsNoLetter) {
+    FontMetrics& fonts = host.painter.Fonts();
+    for (char32_t digit = U'0'; digit <= U'9'; ++digit) {
+        EXPECT_EQ(fonts.Advance(Font::Title, digit), fonts.Advance(Font::Body, digit)) << static_cast<char>(digit);
+    }
+    EXPECT_NE(fonts.Advance(Font::Title, U'O'), fonts.Advance(Font::Body, U'O'));
+    EXPECT_LT(fonts.Advance(Font::Body, U'0'), fonts.Advance(Font::Body, U'O'));
+}
+
 }  // namespace
 }  // namespace wk

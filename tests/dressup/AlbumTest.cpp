@@ -8,6 +8,7 @@
 #include "dressup/home/HomeUI.h"
 #include "dressup/monster/CharacterManager.h"
 #include "engine/input/EventTrigger.h"
+#include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/NotificationPopup.h"
 #include "foundation/popups/RewardedPopup.h"
@@ -102,6 +103,32 @@ TEST_F(AlbumTest, AFullStageKeepsItsTimeOverARestartAndPaysOnce) {
     EXPECT_TRUE(stage.processingObject->IsShown());
 }
 
+TEST_F(AlbumTest, ANegativeRemoteCoinValueReadsAsItsDefault) {
+    struct Case {
+        std::int64_t coins;
+        std::int64_t seconds;
+        const char* payout;
+        int period;
+    };
+    // The larger numbers are -1000 and -1 in their low 32 bits.
+    const Case cases[] = {{-1000, -1, "x20", 300},
+                          {4'294'966'296, 4'294'967'295, "x20", 300},
+                          {35, 120, "x35", 120},
+                          {0, 0, "x00", 0},
+                          {-1, -300, "x20", 300}};
+    for (const Case& c : cases) {
+        services.remote.values.Set(DataGame::coinCollectAfterProcessedDance_FBRemote, c.coins);
+        services.remote.values.Set(DataGame::secondProcessingDanceCollectCoin_FBRemote, c.seconds);
+        Relaunch();
+        RunFor(1);
+        OpenWithWaiting(0);
+        EXPECT_EQ(Album().GetStageTutorial().coinCollectText->GetText(), c.payout) << c.coins;
+        EXPECT_EQ(Prefs().GetInt(DataGame::secondProcessingDanceCollectCoin_FBRemote, 300), c.period) << c.seconds;
+        ASSERT_TRUE(Game().albumUI->Opening());
+        Game().albumUI->Hide();
+    }
+}
+
 TEST_F(AlbumTest, AFullAlbumRefusesTheCardUntilTheScoreOpensALand) {
     Launch();
     OpenWithWaiting(13, 25);
@@ -175,6 +202,23 @@ TEST_F(AlbumTest, ANoticeAfterTheSalePopupKeepsTheMapStill) {
     EXPECT_TRUE(Album().isStateControllAlbum);
     EXPECT_EQ(Album().characterManagerInAlbum.size(), 1u);
     EXPECT_EQ(Album().monsterDataListDontInAlbum.size(), 1u);
+}
+
+TEST_F(AlbumTest, AMonsterTurnedAwayFromALockedStageStandsClearOfItsOpenButton) {
+    Launch();
+    OpenWithWaiting(3);
+    const StageInLandAlbum& stage = *Album().stageInLandAlbums.at(1);
+    const Rect floor = stage.boxColliderDetect->WorldRect();
+    const Vec2 drops[] = {{floor.Centre().x, floor.min.y + 0.1f}, floor.Centre(), {floor.min.x + 0.2f, floor.max.y}};
+    for (std::size_t i = 0; i < std::size(drops); ++i) {
+        Place(drops[i]);
+        Game().notificationPopup->Hide();
+        RunFor(0.5f);
+        const Node& monster = Album().characterManagerInAlbum.at(i)->node();
+        const Rect body = monster.Get<SetPositionPlaceMonsterInAlbum>()->colliderMonster->WorldRect();
+        EXPECT_FALSE(body.Overlaps(stage.adsUnlockButton->node().WorldRect())) << "drop " << i;
+        EXPECT_FALSE(stage.boxStageLock->WorldRect().Contains(monster.WorldPosition())) << "drop " << i;
+    }
 }
 
 TEST_F(AlbumTest, WithNothingWaitingThereIsNoTutorialAndNoCardToDrag) {

@@ -81,6 +81,17 @@ TEST_F(MonsterDataTest, MissingMembersKeepTheirDefaultsAndDamageIsSetAside) {
     }
 }
 
+TEST_F(MonsterDataTest, AScoreBeyondTheIntRangeIsBroughtIntoRangeAndTheFileKept) {
+    for (const char* score : {"99999999999", "-99999999999", "1e300"}) {
+        files.Write(kPath, MonstersData::EncodeString(std::string(R"({"monstersDataMaked":[{"scoreMonster":)") + score +
+                                                      "}]}"));
+        const auto read = MonstersData::ReadFile(kPath);
+        ASSERT_TRUE(read) << score;
+        const int kept = read->monstersDataMaked.at(0)->scoreMonster;
+        EXPECT_EQ(kept, score[0] == '-' ? 0 : 100'000) << score;
+    }
+}
+
 TEST(CompletionTimingTest, UnusableTextGivesTheDefaults) {
     EXPECT_EQ(CompletionTiming::Parse("x,1,0"), (CompletionTiming{1, 0}));
     for (const char* text : {"", "1,2", "1,x,1", "1,nan,1", "1,1e30,1", "1,1,-1"}) {

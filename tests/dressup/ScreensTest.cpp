@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "dressup/complete/CompleteUI.h"
+#include "dressup/editor/GameplayController.h"
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/editor/ItemOfSlot.h"
 #include "dressup/monster/CharacterManager.h"
@@ -64,7 +65,8 @@ TEST_F(DressUpTest, PlacementSurvivesOtherStepsAndIsWrittenToTheMonster) {
     Frames(2);
     Input::Release(0);
     Frames(2);
-    EXPECT_NEAR(View().eyeSR->node().WorldPosition().x, 1.8f, 0.01f);
+    // Held at the edge of the editor's range, which lies about the place where the part was picked.
+    EXPECT_NEAR(View().eyeSR->node().WorldPosition().x, Game().gameplayController->sizeRangeCanDrag.x, 0.01f);
 
     Tap(Editor().prevButton);
     Tap(Editor().nextButton);

@@ -75,6 +75,26 @@ TEST(TextLayout, BreaksBetweenWordsAndShrinksOnlyWhenItMust) {
     }
 }
 
+TEST(TextLayout, ALongTextIsCutShortRatherThanShrunkToAThread) {
+    const TextBox box{.size = {70, 40}, .wraps = false, .ellipsizes = true};
+    const struct {
+        const char* text;
+        const char* lines;
+        float scale;
+    } cases[] = {
+        {"abcdefgh", "abcdefgh", 0.875f},
+        {"abcdefghijklmnop", "abcdefghi…", kSmallestEllipsizedScale},
+        {"abcdefgh ijklmnop", "abcdefgh…", 0.78f},
+        {"<color=#ff0000>abcdefghijklmnop</color>", "abcdefghi…", kSmallestEllipsizedScale},
+    };
+    for (const auto& [text, lines, scale] : cases) {
+        const TextLayout layout = LayOut(text, box);
+        EXPECT_EQ(Lines(layout), lines) << text;
+        EXPECT_NEAR(layout.scale, scale, 0.01f) << text;
+    }
+    EXPECT_EQ(LayOut("<color=#ff0000>abcdefghijklmnop</color>", box).letters.back().letter.color, Color::Hex(0xff0000));
+}
+
 TEST(TextLayout, AlignsToTheBoxAlsoWhenShrunk) {
     for (const auto& [align, left] : {std::pair{Align::Left, -50}, {Align::Centre, -10}, {Align::Right, 30}}) {
         const TextLayout layout = LayOut("abcd", {.size = {100, kSize / 2}, .align = align});

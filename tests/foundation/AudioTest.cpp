@@ -51,6 +51,28 @@ TEST_F(AudioRules, TheMusicEndsOnTheLastPieceAskedFor) {
     EXPECT_FLOAT_EQ(Music().Volume(), 1);
 }
 
+TEST_F(AudioRules, ANewPieceWaitsOnlyForAnOldOneToFadeOut) {
+    PlayMusic(a);
+    EXPECT_EQ(Music().clip, a);
+    EXPECT_TRUE(Music().IsPlaying());
+
+    PlayMusic(b);
+    RunFor(0.2f);
+    EXPECT_EQ(Music().clip, a);
+    EXPECT_LT(Music().Volume(), 0.5f);
+    RunFor(0.1f);
+    EXPECT_EQ(Music().clip, b);
+    EXPECT_FLOAT_EQ(Music().Volume(), 1);
+
+    for (const auto silence : {&AudioManager::Stop, &AudioManager::Pause}) {
+        (Audio().*silence)(TypeAudio::Music);
+        PlayMusic(Music().clip == a ? b : a);
+        EXPECT_TRUE(Music().IsPlaying());
+        EXPECT_FLOAT_EQ(Music().Volume(), 1);
+    }
+    EXPECT_EQ(Music().clip, b);
+}
+
 TEST_F(AudioRules, PauseAndStopHoldDuringAFade) {
     PlayMusic(a);
     RunFor(0.5f);

@@ -23,17 +23,19 @@ struct RunningGame : testing::Test, GameApp {
     }
 };
 
-TEST_F(RunningGame, CoinCountsSettleInOrderAndExactly) {
+TEST_F(RunningGame, CoinsAreStoredAtOnceAndCountedInOrder) {
     Game().SetValueCoin(100'000'001);
     Game().AddValueCoin(50, 1, false, [] { Game().AddValueCoin(3); });
     RunFor(0.5f);
-    EXPECT_EQ(Game().coinTotal, 100'000'001);
+    EXPECT_EQ(Game().coinTotal, 100'000'051);
     Game().AddValueCoin(20);
     EXPECT_TRUE(Game().CheckCanReduceCoin(100'000'074));
     EXPECT_FALSE(Game().CheckCanReduceCoin(100'000'075));
 
+    // Killed while the count runs.
     Game().AddValueCoin(std::numeric_limits<int>::max());
-    Relaunch();
+    Restart();
+    Launch();
     EXPECT_EQ(Game().coinTotal, std::numeric_limits<int>::max());
 }
 
@@ -125,7 +127,7 @@ TEST_F(RunningGame, EachFadeSwitchesUnderTheBlackAlsoWhilePausedOrOverlapping) {
     EXPECT_FALSE(black.IsActive());
 }
 
-TEST_F(RunningGame, TheHandPointsOnRealTimeAndLeavesWithItsTarget) {
+TEST_F(RunningGame, TheHandPointsOnRealTimeAndLeavesWithADestroyedTargetOnly) {
     TutorialManager& tutorial = *Game().tutorialManager;
     Node& start = Scenes::Persistent().AddChild("start", {1, 1});
     Node& target = Scenes::Persistent().AddChild("target", {-1, 1});
@@ -144,9 +146,16 @@ TEST_F(RunningGame, TheHandPointsOnRealTimeAndLeavesWithItsTarget) {
     EXPECT_FALSE(tutorial.isShowing);
     EXPECT_NE(HitTest({}), tutorial.ignoreTouchObject);
 
+    // A target that is only hidden keeps the hand until it is hidden on purpose.
     tutorial.ShowClickObjectTo(start, {}, true);
     start.SetActive(false);
-    RunFor(0.1f);
+    RunFor(3);
+    EXPECT_TRUE(tutorial.isShowing);
+    EXPECT_EQ(HitTest({}), tutorial.ignoreTouchObject);
+    start.SetActive(true);
+    RunFor(0.5f);
+    EXPECT_TRUE(tutorial.pointHand->IsShown());
+    tutorial.HideHand();
     EXPECT_NE(HitTest({}), tutorial.ignoreTouchObject);
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Time.h"
+#include "engine/ui/Text.h"
 #include "foundation/timing/CoroutineEverywhere.h"
 #include "foundation/timing/TimingManager.h"
 #include "foundation/util/GenericObjectPool.h"
 #include "foundation/util/StringExtension.h"
+#include "foundation/widgets/CurrencyUpText.h"
 #include "support/TestApp.h"
 
 namespace wk {
@@ -12,6 +14,14 @@ namespace wk {
 namespace {
 
 struct Utilities : testing::Test, TestApp {};
+
+/// Counts how often its node has been switched off.
+struct DisableCounter : Component {
+    int count = 0;
+
+protected:
+    void OnDisable() override { ++count; }
+};
 
 TEST(StringExtension, ShortensCoins) {
     const std::tuple<double, int, const char*> cases[] = {
@@ -50,6 +60,31 @@ TEST_F(Utilities, TheSharedRunnerWaitsOnRealTimeAndCanBeStopped) {
     EXPECT_EQ(calls, 0);
     RunFor(0.2f);
     EXPECT_EQ(calls, 101);
+}
+
+TEST_F(Utilities, AGainLabelShownAgainOnItsWayEndsTheFirstShowingAndRisesAnew) {
+    auto& gain = Make<CurrencyUpText>();
+    gain.valueText = &gain.node().AddChild("valueText").Add<Text>();
+    auto& disables = gain.node().Add<DisableCounter>();
+    const Node& label = gain.valueText->node();
+    Frames();
+
+    gain.Show({1, 2}, 1);
+    RunFor(0.3f);
+    gain.Show({3, 4}, 2);
+    EXPECT_EQ(disables.count, 1);
+    EXPECT_TRUE(gain.node().IsActive());
+    EXPECT_EQ(gain.valueText->PlainText(), "+2 ");
+    EXPECT_EQ(gain.node().WorldPosition(), (Vec2{3, 4}));
+    EXPECT_EQ(label.position, Vec2{});
+    EXPECT_EQ(label.alpha, 1);
+
+    RunFor(0.4f);
+    EXPECT_TRUE(gain.node().IsActive());
+    EXPECT_GT(label.position.y, 20);
+    RunFor(0.3f);
+    EXPECT_FALSE(gain.node().IsActive());
+    EXPECT_EQ(disables.count, 2);
 }
 
 TEST_F(Utilities, APoolReusesAndAnOldTimerLeavesTheNextUserAlone) {

@@ -37,19 +37,17 @@ Json ControlList() {
 
 Json ToJson(const std::vector<std::string>& texts) { return Json::Array({texts.begin(), texts.end()}); }
 
-Json ToJson(const Preferences::Value& value) {
-    return std::visit([](const auto& held) { return Json(held); }, value);
-}
+Json ToJson(const Preferences::Value& value) { return Preferences::ToJson(value); }
 
 Json Dump(Phone& phone) {
-    Json prefs = Json::Object();
-    for (const auto& [key, value] : phone.ReadPreferences()) prefs.Set(key, ToJson(value));
+    std::vector<Json::Member> prefs;
+    for (const auto& [key, value] : phone.ReadPreferences()) prefs.push_back({key, ToJson(value)});
     const bool isRunning = phone.IsRunning();
     return Json::Object({{"screens", isRunning ? ToJson(Sight::Screens()) : Json::Array()},
                          {"texts", isRunning ? ToJson(Sight::Texts(Scenes::Root())) : Json::Array()},
                          {"controls", isRunning ? ControlList() : Json::Array()},
                          {"events", ToJson(phone.events)},
-                         {"prefs", prefs}});
+                         {"prefs", Json::Object(std::move(prefs))}});
 }
 
 std::string DescribeScreen(const Phone& phone) {

@@ -5,6 +5,7 @@
 #include "dressup/home/HomeUIOld.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/saving/GetSetTimeSave.h"
+#include "foundation/saving/SaveFile.h"
 #include "progression/idle/ElementButtonBuffHome.h"
 #include "progression/idle/IdleHomeController.h"
 #include "progression/leaderboard/PlayerInforLeaderboardDatas.h"
@@ -72,6 +73,25 @@ TEST_F(IdleHomeTest, RivalsFallInOrderAndAFileWithoutAllRowsIsSetAside) {
     rows.erase(rows.begin());
     EXPECT_FALSE(writeAndRead());
     EXPECT_FALSE(files.Read(DataGame::pathPlayerInforLeaderboardDataSave));
+}
+
+TEST_F(IdleHomeTest, AnAmountBeyondTheIntRangeIsBroughtIntoRangeAndTheBoardKept) {
+    Launch();
+    auto board = PlayerInforLeaderboardDatas::Generate();
+    PlayerInforLeaderboardDatas::WriteFile(board);
+    const std::string_view path = DataGame::pathPlayerInforLeaderboardDataSave;
+    std::optional<Json> root;
+    SaveFile::TryRead(path, [&root](const Json& json) { root = json; });
+    ASSERT_TRUE(root);
+    std::string text = root->Dump();
+    const std::string first = "\"totalMoney\":" + std::to_string(board.playerInforLeaderboardDataList[0].totalMoney);
+    ASSERT_NE(text.find(first), std::string::npos);
+    text.replace(text.find(first), first.size(), "\"totalMoney\":99999999999");
+    SaveFile::Write(path, Json::Parse(text));
+
+    const auto read = PlayerInforLeaderboardDatas::ReadFile(path);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->playerInforLeaderboardDataList[0].totalMoney, std::numeric_limits<int>::max());
 }
 
 }  // namespace

@@ -84,6 +84,25 @@ TEST_F(MissionsTest, TheDailyRewardIsGrantedOnceAndNeverAPartAlreadyOwned) {
     EXPECT_EQ(seen.size(), 3u);
 }
 
+TEST_F(MissionsTest, AClaimDuringTheEntranceStopsItAndLeavesNoRowFlat) {
+    Launch();
+    Missions().Show();
+    std::vector<const Node*> rows;
+    for (const ElementDailyMission* row : Missions().node().GetAllInChildren<ElementDailyMission>()) {
+        if (row->node().IsActive() && row != Missions().completeAllTaskElement) rows.push_back(&row->node());
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    const auto flat = [&rows] {
+        return std::ranges::count_if(rows, [](const Node* row) { return row->scale.x == 0; });
+    };
+
+    // Only the first row has begun to pop in when the claim re-sorts them.
+    Missions().HandleElementShowing(false);
+    EXPECT_EQ(flat(), 1);
+    RunFor(1);
+    EXPECT_EQ(flat(), 0);
+}
+
 TEST_F(MissionsTest, AJumpToTheLockedPetOpensNothing) {
     Launch();
     EXPECT_FALSE(JumpWithTask(DailyMissionTask::Play_Mini_Game_1_time));

@@ -18,11 +18,13 @@ struct TestApp {
     SilentAudio audio;
     FakeMicrophone microphone;
     std::optional<App> app;
+    /// In pixels; the next `Restart` takes it up.
+    Vec2 screenSize{1080, 1920};
 
     TestApp() { Restart(); }
 
     /// Starts a new run on the same files, saving nothing of the old one.
-    void Restart() { app.emplace(Host{files, clock, audio, microphone, nullptr, "assets"}); }
+    void Restart() { app.emplace(Host{files, clock, audio, microphone, nullptr, "assets", screenSize}); }
 
     void Frames(int count = 1) {
         for (int i = 0; i < count; ++i) app->Tick(kFrame);

@@ -45,12 +45,28 @@ TEST_F(Gym, EnergyIsSettledFromItsStampAlsoWhileTheGymIsClosed) {
         TimeSpan away;
         int energy;
         const char* timer;
-    } cases[] = {{1000s, 3, "00:03:20"}, {-500s, 0, "00:05:00"}, {24h * 365 * 100, 5, ""}};
+    } cases[] = {{1000s, 3, "00:03:20"}, {24h * 365 * 100, 5, ""}};
     for (const auto& [away, energy, timer] : cases) {
         StoreEnergy(0, away);
         EXPECT_EQ(Prefs().GetInt(DataGame::energyGym), energy);
         EXPECT_EQ(screen->recoveryTimeText->GetText(), timer);
     }
+}
+
+TEST_F(Gym, AStampInTheFutureHoldsTheEnergyAndItsTextsUntilItHasPassed) {
+    StoreEnergy(2, 100s);
+    StoreEnergy(2, -500s);
+    clock.Advance(499);
+    RunFor(1.5f);
+    EXPECT_EQ(Prefs().GetInt(DataGame::energyGym), 2);
+    EXPECT_EQ(screen->energyText->GetText(), "2/5");
+    EXPECT_EQ(screen->recoveryTimeText->GetText(), "00:03:20");
+
+    // Past the stamp, the period counts from it.
+    clock.Advance(2);
+    RunFor(1.5f);
+    EXPECT_EQ(screen->recoveryTimeText->GetText(), "00:04:59");
+    EXPECT_EQ(Prefs().GetInt(DataGame::energyGym), 2);
 }
 
 TEST_F(Gym, AWorkoutLeavesARunningRecoveryAlone) {
@@ -100,7 +116,8 @@ TEST_F(Gym, QuittingDuringTheLastRepetitionGivesOneResult) {
 TEST_F(Gym, AContestResultIsClaimedOnce) {
     const int before = Game().coinTotal;
     GymStageCompleteUI& popup = *MiniGames().gymStageCompleteUI;
-    popup.ShowWithData(7, 21);
+    // The contest stores its coins as it begins.
+    popup.ShowWithData(7, 21, Game().AddValueCoinCountLater(21));
     RunFor(1);
     for (Button* button : {popup.claimX2Button, popup.claimButton, popup.claimX2Button}) button->OnPointerClick({});
     RunFor(2);

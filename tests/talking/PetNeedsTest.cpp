@@ -119,6 +119,24 @@ TEST_F(PetTest, CriesOncePerClimbOfAnger) {
     EXPECT_TRUE(criesAt(45));
 }
 
+TEST_F(PetTest, AnItemThatMakesThePetFuriousCelebratesUnderItsCry) {
+    Visit(StatusTalking::Game);
+    const FoodTalkingInfor& chili = Food(FoodTalkingType::Chili);
+    Pet().angryNumber.Set(PetNumber::kFull - chili.angryPercent);
+    const int coins = Game().coinTotal;
+    Pet().UpdateAllNumberStatus(chili);
+    // The cry has begun, so the celebration turns into nothing and leaves the blocker to the cry.
+    EXPECT_EQ(Animation(), "Khoc");
+    EXPECT_FALSE(Pet().isStateFulling);
+    Pass(2.5f);
+    EXPECT_EQ(Animation(), "Khoc");
+    EXPECT_TRUE(IsBlocked());
+    EXPECT_EQ(Game().coinTotal, coins + 1);
+    Pass(6);
+    EXPECT_TRUE(Pet().askWaitPlayTalkingPopup->Opening());
+    EXPECT_FALSE(Pet().isCrying);
+}
+
 TEST_F(PetTest, EveryFoodEndsWithInputFree) {
     Visit(StatusTalking::Game);
     for (const FoodTalkingInfor& item : FoodTalkingData::Get().foodTalkingInfors) {
@@ -168,19 +186,21 @@ TEST_F(PetTest, SkippingTheWaitChargesOnce) {
     EXPECT_FALSE(AskWaitPlayTalkingPopup::CheckWaitPlay());
 }
 
-TEST_F(PetTest, AClockSetBackMakesThePetSulkForAMinuteOnly) {
+TEST_F(PetTest, AClockSetBackHoldsTheWaitUntilAMinuteAfterItsStamp) {
     Visit(StatusTalking::Game);
-    GetSetTimeSave::SetTime(DataGame::dateTimeWaitPlayTalking, DateTime::Now() + 24h);
+    GetSetTimeSave::SetTime(DataGame::dateTimeWaitPlayTalking, DateTime::Now() + 1h);
     Screen().Hide();
     Pet().Enter(StatusTalking::Game);
     Pass(1);
     const AskWaitPlayTalkingPopup& popup = *Pet().askWaitPlayTalkingPopup;
     ASSERT_TRUE(popup.Opening());
-    EXPECT_NE(popup.detailText->GetText().find("00:59"), std::string::npos) << popup.detailText->GetText();
-    // A return to the app goes on with the same minute.
-    Pass(30);
-    Away(0s);
-    Pass(31);
+    EXPECT_NE(popup.detailText->GetText().find("60:5"), std::string::npos) << popup.detailText->GetText();
+    // A return to the app counts on from the same stamp.
+    Away(3590s);
+    Pass(67);
+    EXPECT_TRUE(popup.Opening());
+    EXPECT_NE(popup.detailText->GetText().find("00:01"), std::string::npos) << popup.detailText->GetText();
+    Pass(2.5f);
     EXPECT_FALSE(popup.Opening());
     EXPECT_EQ(Pet().angryNumber.Value(), 0);
 }

@@ -38,14 +38,16 @@ TEST(AudioClipExtension, TrimsWithinTheClip) {
     EXPECT_EQ(samples(TrimSilence(TrimFromTo(clip, 4, kToTheEnd), TypeTrim::All)), Samples{0});
 }
 
-TEST(AudioClipExtension, RaisesAQuietTakeFullyAndALoudOneOnlyToThePeak) {
+TEST(AudioClipExtension, TriplesTheLoudnessAndHoldsWhatPassesFullScale) {
     using namespace AudioClipExtension;
     using Samples = std::vector<float>;
-    for (const auto& [take, raised] : {std::pair<Samples, Samples>{{0.1f, -0.05f}, {0.3f, -0.15f}},
-                                       {{0.2f, -0.4f}, {0.25f, -0.5f}},
+    for (const auto& [take, raised] : {std::pair<Samples, Samples>{{0.3f, -0.3f, 0.05f}, {0.9f, -0.9f, 0.15f}},
+                                       {{0.5f, -0.4f, 0.2f}, {1, -1, 0.6f}},
                                        {{0, 0}, {0, 0}}}) {
-        const AudioClip louder = LouderUpTo(AudioClip::FromSamples("take", take, 1, 8000), 3, 0.5f);
+        const AudioClip louder = ChangeVolumnAudioClip(AudioClip::FromSamples("take", take, 1, 8000), 3);
+        ASSERT_EQ(louder.Samples().size(), raised.size());
         for (std::size_t i = 0; i < take.size(); ++i) EXPECT_FLOAT_EQ(louder.Samples()[i], raised[i]);
+        EXPECT_EQ(louder.Name(), "ChangeVolumnClip");
     }
 }
 

@@ -17,6 +17,10 @@ LOUDEST_PEAK_DB = -0.5
 SHORTEST_LOOP_SECONDS = 30
 SEAM_PERCENTILE = 99  # of the steps between neighbouring samples, which a loop's seam stays under
 SPREAD_DB = 1.5  # between the loudest and the quietest clip of a kind, once each one's own level is taken off
+WINDOW_SECONDS = 0.05  # about a beat of a drum
+# How far an effect's loudest window rises over the loudest window of any music; an ambient loop may sit lower.
+EFFECT_OVER_BEAT_DB = 3
+LOOP_OVER_BEAT_DB = 0
 
 
 def decibels(power):
@@ -34,6 +38,14 @@ def mean_heard_power(samples):
     """Padded to a power of two, which makes the transform fast and moves the level by far less than the spread."""
     padding = [(0, 2 ** int(np.ceil(np.log2(len(samples)))) - len(samples))] + [(0, 0)] * (samples.ndim - 1)
     return mastering.heard_power(np.pad(samples, padding))[: len(samples)].mean()
+
+
+def loudest_window_db(samples):
+    """The level of the loudest WINDOW_SECONDS; a mono effect plays on both channels at this level."""
+    power = samples**2 if samples.ndim == 1 else (samples**2).mean(axis=1)
+    window = round(WINDOW_SECONDS * RATE)
+    energy = np.cumsum(np.pad(power, (window, 0)))
+    return decibels((energy[window:] - energy[:-window]).max() / window)
 
 
 def recipe_of(name):
@@ -72,6 +84,14 @@ class BakedAudioTest(unittest.TestCase):
             with self.subTest(name):
                 steps = np.abs(np.diff(samples, axis=0))
                 self.assertLess(np.abs(samples[0] - samples[-1]).max(), np.percentile(steps, SEAM_PERCENTILE))
+
+    def test_effects_rise_over_the_loudest_beat_of_the_music(self):
+        """The game plays every clip at full volume, so the baked levels are the levels heard together."""
+        beat = max(loudest_window_db(samples) for samples in self.music.values())
+        for name, samples in self.effects.items():
+            with self.subTest(name):
+                margin = LOOP_OVER_BEAT_DB if recipe_of(name).loop else EFFECT_OVER_BEAT_DB
+                self.assertGreaterEqual(loudest_window_db(samples) - beat, margin)
 
     def test_clips_of_a_kind_are_equally_loud(self):
         music = {name: decibels(mean_heard_power(samples)) for name, samples in self.music.items()}

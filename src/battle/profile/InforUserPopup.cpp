@@ -2,7 +2,6 @@
 
 #include "battle/mix/BattleMixManager.h"
 #include "battle/profile/AvatarUserPopup.h"
-#include "data/PlayerInforFakeRanking.h"
 #include "dressup/home/HomeUI.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
@@ -13,11 +12,6 @@
 namespace wk {
 
 std::string InforUserPopup::NameUser() { return Prefs().GetString(DataGame::nameUser, Translate("DefaultUserName")); }
-
-std::string InforUserPopup::ShownName(const PlayerInforFakeRanking& player) {
-    // The user and the rows that stand in for the user, as where a climb will land, have ids below 0.
-    return player.id < 0 ? NameUser() : player.name;
-}
 
 void InforUserPopup::SetNameUser(std::string_view name) { Prefs().SetString(DataGame::nameUser, name); }
 

@@ -8,7 +8,6 @@
 
 namespace wk {
 
-struct PlayerInforFakeRanking;
 class Button;
 class Image;
 class InputField;
@@ -27,8 +26,6 @@ public:
     Text* valueHighestScoreText = nullptr;
 
     static std::string NameUser();
-    /// What a row of the league or the leaderboard shows: the user's own row has the user's name, in any language.
-    static std::string ShownName(const PlayerInforFakeRanking& player);
     static void SetNameUser(std::string_view name);
 
     void UpdateUserInfor();

@@ -15,6 +15,10 @@ std::optional<int> ImpactDameage(Vec2 relativeVelocity, int powerDameage, int da
     return std::min(kMostDameage, static_cast<int>(speed / threshold * static_cast<float>(dameage)));
 }
 
+Vec2 UltimateBounce(Vec2 direction, Vec2 centre, Vec2 contact) {
+    return Reflect(direction, Normalized(centre - contact));
+}
+
 Vec2 RandomVector2(float angle, float angleMin) {
     const float radians = (angle + angleMin) * Random::Value();
     return {std::cos(radians), std::sin(radians)};

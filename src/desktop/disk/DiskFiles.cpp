@@ -24,15 +24,6 @@ fs::path FreeNameBeside(const fs::path& path) {
     return name;
 }
 
-void AppendCapped(const fs::path& path, std::string_view bytes, std::size_t limit) {
-    try {
-        if (fs::exists(path) && fs::file_size(path) + bytes.size() > limit) fs::rename(path, WithSuffix(path, ".old"));
-        Descriptor(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
-    } catch (const std::system_error& error) {
-        Report("cannot add to", path, error.code().message());
-    }
-}
-
 }  // namespace
 
 DiskFiles::DiskFiles(const fs::path& folder) : folder_(fs::absolute(folder)) {
@@ -71,7 +62,7 @@ bool DiskFiles::WriteNow(std::string_view name, std::string bytes) {
 }
 
 void DiskFiles::Append(std::string_view name, std::string bytes, std::size_t limit) {
-    queue_.Post([path = PathOf(name), bytes = std::move(bytes), limit] { AppendCapped(path, bytes, limit); });
+    queue_.Post([this, path = PathOf(name), bytes = std::move(bytes), limit] { AppendCapped(path, bytes, limit); });
 }
 
 void DiskFiles::SetAside(std::string_view name) {
@@ -98,7 +89,7 @@ fs::path DiskFiles::PathOf(std::string_view name) const {
 
 bool DiskFiles::Replace(const fs::path& path, std::string_view bytes) const {
     if (kept_.contains(path)) {
-        Report("cannot write", path, "the damaged file of that name would be lost");
+        Failed("cannot write", path, "the damaged file of that name would be lost");
         return false;
     }
     const fs::path temporary = WithSuffix(path, ".tmp");
@@ -109,13 +100,34 @@ bool DiskFiles::Replace(const fs::path& path, std::string_view bytes) const {
         file.Sync();
         fs::rename(temporary, path);
         Descriptor(path.parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+        Succeeded(path);
         return true;
     } catch (const std::system_error& error) {
-        Report("cannot write", path, error.code().message());
+        Failed("cannot write", path, error.code().message());
         std::error_code ignored;
         fs::remove(temporary, ignored);
         return false;
     }
+}
+
+void DiskFiles::AppendCapped(const fs::path& path, std::string_view bytes, std::size_t limit) const {
+    try {
+        if (fs::exists(path) && fs::file_size(path) + bytes.size() > limit) fs::rename(path, WithSuffix(path, ".old"));
+        Descriptor(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(bytes);
+        Succeeded(path);
+    } catch (const std::system_error& error) {
+        Failed("cannot add to", path, error.code().message());
+    }
+}
+
+void DiskFiles::Failed(std::string_view what, const fs::path& path, std::string_view why) const {
+    const std::scoped_lock lock(failingMutex_);
+    if (failing_.insert(path).second) Report(what, path, why);
+}
+
+void DiskFiles::Succeeded(const fs::path& path) const {
+    const std::scoped_lock lock(failingMutex_);
+    failing_.erase(path);
 }
 
 }  // namespace wk

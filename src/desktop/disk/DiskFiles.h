@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <set>
 
@@ -26,11 +27,18 @@ public:
 
 private:
     bool Replace(const std::filesystem::path& path, std::string_view bytes) const;
+    void AppendCapped(const std::filesystem::path& path, std::string_view bytes, std::size_t limit) const;
+    /// Says why a write failed, once for each file until a write to it succeeds again: a full disk fails them all.
+    void Failed(std::string_view what, const std::filesystem::path& path, std::string_view why) const;
+    void Succeeded(const std::filesystem::path& path) const;
 
     std::filesystem::path folder_;
     std::optional<Descriptor> lock_;
     /// Damaged files that could not be set aside, and so are never written. Changed only while the queue is idle.
     std::set<std::filesystem::path> kept_;
+    mutable std::mutex failingMutex_;
+    /// Files whose failed write has been reported.
+    mutable std::set<std::filesystem::path> failing_;
     WorkQueue queue_;
 };
 

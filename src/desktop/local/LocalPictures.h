@@ -5,7 +5,8 @@
 
 namespace wk {
 
-/// The wallpapers and the gallery are PNG files in the data folder; the share sheet tells where the picture is.
+/// The wallpapers and the gallery are PNG files in the data folder; the share sheet shows the picture
+/// and logs where it is.
 class LocalPictures final : public PhonePictures {
 public:
     explicit LocalPictures(ServicesConfig::Wallpaper steering) : steering_(steering) {}

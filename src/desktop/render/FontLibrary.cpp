@@ -9,6 +9,8 @@ constexpr char32_t kUnknown = U'?';
 constexpr float kKoreanMagnification = 1.12f;
 constexpr std::uint8_t kFull = 255;
 
+bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
+
 Coverage Padded(const Coverage& glyph, int margin) {
     Coverage padded{glyph.width + 2 * margin, glyph.height + 2 * margin, glyph.left - margin, glyph.top + margin};
     padded.values.resize(static_cast<std::size_t>(padded.width) * padded.height);
@@ -94,7 +96,8 @@ const FontLibrary::Choice& FontLibrary::Choose(Font font, char32_t character) {
 }
 
 FontFace* FontLibrary::FindFace(Font font, char32_t character) {
-    FontFace* const first = font == Font::Title ? &title_ : &body_;
+    // The title face's zero cannot be told from its letter O, so numbers in titles take the body face's digits.
+    FontFace* const first = font == Font::Title && !IsDigit(character) ? &title_ : &body_;
     if (character == U' ' || character == kNoBreakSpace) return first;
     for (FontFace* face : {first, &body_, &korean_, &fallback_}) {
         if (face->HasInk(character)) return face;

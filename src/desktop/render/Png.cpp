@@ -20,4 +20,17 @@ std::string ToPng(const Bitmap& bitmap) {
     return bytes;
 }
 
+Bitmap FromPng(std::string_view bytes) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap{static_cast<int>(image.width), static_cast<int>(image.height), {}};
+    bitmap.pixels.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return {};
+    }
+    return bitmap;
+}
+
 }  // namespace wk

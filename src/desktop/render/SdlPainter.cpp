@@ -146,6 +146,8 @@ Bitmap SdlPainter::Capture() {
 
 std::string SdlPainter::EncodePng(const Bitmap& bitmap) { return ToPng(bitmap); }
 
+Bitmap SdlPainter::DecodePng(std::string_view bytes) { return FromPng(bytes); }
+
 FontMetrics& SdlPainter::Fonts() { return state_->fonts; }
 
 void SdlPainter::SetClip(const std::optional<Rect>& world) { state_->frame.SetClip(world); }

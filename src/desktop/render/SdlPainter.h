@@ -29,6 +29,7 @@ public:
     void EndFrame() override;
     Bitmap Capture() override;
     std::string EncodePng(const Bitmap& bitmap) override;
+    Bitmap DecodePng(std::string_view bytes) override;
     FontMetrics& Fonts() override;
 
     void SetClip(const std::optional<Rect>& world) override;

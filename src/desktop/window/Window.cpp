@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -23,6 +24,13 @@ WindowSize FittedToDisplay() {
         scale = std::max(kSmallestScale, static_cast<int>(largest * kShareOfDisplay));
     }
     return {kShape.width * scale, kShape.height * scale};
+}
+
+/// Without a window manager nobody makes a full-screen window as large as the display, so it is made so at once.
+std::optional<SDL_Rect> DisplayBounds() {
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) return std::nullopt;
+    return bounds;
 }
 
 void SetHints(Window::Mode mode) {
@@ -49,9 +57,13 @@ Window::Window(std::optional<WindowSize> size, Mode mode) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
 
     const auto [width, height] = size ? *size : FittedToDisplay();
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height};
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (mode == Mode::Fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_.reset(SDL_CreateWindow("Wobblekin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags));
+    if (mode == Mode::Fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        place = DisplayBounds().value_or(place);
+    }
+    window_.reset(SDL_CreateWindow("Wobblekin", place.x, place.y, place.w, place.h, flags));
     if (!window_) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     SDL_StopTextInput();
 }

@@ -57,6 +57,7 @@ public:
     void SaveMonsterData(const MonsterRef& monster);
     void AddNewMonsterMaked(const MonsterRef& monster);
     void RemoveMonsterMaked(MonsterRef monster);
+    /// A sold monster leaves the collection and the file at once.
     void RemoveMonsterData(MonsterRef monster);
     /// Forgets a sold monster. The pet's kitchen keeps it.
     void RemoveCharacterInAlbum(CharacterManager& view);

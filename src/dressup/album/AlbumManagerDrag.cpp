@@ -65,6 +65,8 @@ void AlbumManager::OnDisSelectMonster() {
     UpdateBadges();
     ExplainFirstStage(view);
     Game().albumUI->UpdateFocusAnimationBackButton();
+    // A move is kept at once, not only when the app next loses focus.
+    MonstersData::WriteFile(monstersData);
 }
 
 void AlbumManager::ExplainFirstStage(const CharacterManager& view) {

@@ -95,7 +95,11 @@ void AlbumUI::OnCardDrag(const Touch& touch) {
 
 bool AlbumUI::HasWaitingMonster() const { return monsterDataListDontInAblum_ && !monsterDataListDontInAblum_->empty(); }
 
-void AlbumUI::UpdateTextStateScore() { valueStateScoreText->SetTerm(isStateScores ? "On" : "Off"); }
+void AlbumUI::UpdateTextStateScore() {
+    valueStateScoreText->SetTerm(isStateScores ? "On" : "Off");
+    stateOnObject->SetActive(isStateScores);
+    stateOffObject->SetActive(!isStateScores);
+}
 
 void AlbumUI::UpdateFocusAnimationBackButton() {
     backButtonFocusAnimator->Play(backButtonFocusAnimator->defaultState);
@@ -115,6 +119,6 @@ void AlbumUI::ShowMonsterSpawn(const std::vector<MonsterRef>& waiting, BeginDrag
 
 void AlbumUI::HideMonsterSpawnSCG() { monsterSpawnSCG->SetState(false, 0); }
 
-void AlbumUI::AddCoinWithShowCoinTotal(int coins) { PayWithCounter(*coinAnimator, coins); }
+void AlbumUI::AddCoinWithShowCoinTotal(Callback count) { ShowPaidWithCounter(*coinAnimator, std::move(count)); }
 
 }  // namespace wk

@@ -25,6 +25,9 @@ public:
     Animator* backButtonFocusAnimator = nullptr;
     Button* stateScoresButton = nullptr;
     Text* valueStateScoreText = nullptr;
+    /// Marks on the switch that show at a glance whether the score labels are on.
+    Node* stateOnObject = nullptr;
+    Node* stateOffObject = nullptr;
     Text* scoreText = nullptr;
     EventTrigger* monsterSpawnEventTrigger = nullptr;
     Text* valueMonsterInAlbumText = nullptr;
@@ -49,7 +52,8 @@ public:
     void ShowMonsterSpawn(const std::vector<MonsterRef>& waiting, BeginDrag callback);
     void HideMonsterSpawnSCG();
     /// Brings the coin counter in, pays, and sends it away again.
-    void AddCoinWithShowCoinTotal(int coins);
+    /// Shows a stage payout that is already stored (`count`, from `GameManager::AddValueCoinCountLater`).
+    void AddCoinWithShowCoinTotal(Callback count);
 
 protected:
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "dressup/album/SellMonsterPopup.h"
 
+#include "dressup/album/AlbumManager.h"
 #include "dressup/monster/PartImage.h"
 #include "engine/gfx/Picture.h"
 #include "engine/ui/Image.h"
@@ -54,6 +55,8 @@ void SellMonsterPopup::Sell() {
     if (isSelled_ || isHideRunning) return;
     isSelled_ = true;
     BlockInput(true);
+    // The sale is written at once, the record before the coins; the popup and the map only show it.
+    if (AlbumManager* album = Game().albumManager) album->RemoveMonsterData(monsterData_);
     AddCoinWithShowCoinTotal(goldSellGetted, [this] {
         BlockInput(false);
         Hide();

@@ -83,10 +83,9 @@ void SetPositionPlaceMonsterInAlbum::OfferForSale() {
 }
 
 void SetPositionPlaceMonsterInAlbum::LeaveLockedStage() {
-    const StageInLandAlbum* stage = StageUnder(*colliderDetectPlaceMonster);
-    if (!stage || stage->IsUnlock()) return;
-    node().SetWorldPosition(
-        PushOutOf(stage->boxColliderDetect->WorldRect(), node().WorldPosition(), offsetMoveOutSide));
+    const StageInLandAlbum* stage = LockedStageUnder(*colliderDetectPlaceMonster);
+    if (!stage) return;
+    node().SetWorldPosition(PushOutOf(stage->boxStageLock->WorldRect(), node().WorldPosition(), offsetMoveOutSide));
     ShowMessage(Translate("NeedToUnlockTheStage"));
 }
 

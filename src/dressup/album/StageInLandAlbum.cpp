@@ -45,6 +45,16 @@ Rect StageInLandAlbum::AreaOnMap() const {
     return areaOnMap_;
 }
 
+StageInLandAlbum* LockedStageUnder(const Node& feet) {
+    const Rect area = feet.WorldRect();
+    for (StageInLandAlbum* stage : Game().albumManager->stageInLandAlbums) {
+        if (stage->node().IsShown() && !stage->IsUnlock() && stage->boxStageLock->WorldRect().Overlaps(area)) {
+            return stage;
+        }
+    }
+    return nullptr;
+}
+
 void StageInLandAlbum::Awake() {
     OnTap(adsUnlockButton, [this] { WatchVideo(DataGame::fb_Position_Album, [this] { Unlock(); }); });
     OnTap(collectGoldButton, [this] { Collect(); });
@@ -147,8 +157,13 @@ void StageInLandAlbum::Unlock() {
 void StageInLandAlbum::Collect() {
     // The button stays up until the next check, which is long enough for a second tap.
     if (secondProcessing_ < secondCollect_) return;
-    Game().rewardedPopup->ShowCallback([this] { Game().albumUI->AddCoinWithShowCoinTotal(coinCollect_); });
-    RestartTimer();
+    {
+        // The payout is saved with the restarted timer; the confirmation's close only shows it.
+        const Preferences::SaveTogether together(Prefs());
+        Game().rewardedPopup->ShowCallback(
+            [count = Game().AddValueCoinCountLater(coinCollect_)] { Game().albumUI->AddCoinWithShowCoinTotal(count); });
+        RestartTimer();
+    }
     Game().dailyMissionPopup->AddCollectCoinFromShowtime(1);
 }
 

@@ -41,6 +41,8 @@ public:
     Color colorLock = kBlack;
     Color colorUnLock = kWhite;
     Node* boxColliderDetect = nullptr;
+    /// While locked, monsters are turned away from this box, which also holds the open button, to just outside it.
+    Node* boxStageLock = nullptr;
 
     bool isMonstersFullStage = false;
 
@@ -79,5 +81,7 @@ private:
 
 /// The stage of an open land that the node's rectangle overlaps, if any.
 StageInLandAlbum* StageUnder(const Node& feet);
+/// The locked stage whose lock box the node's rectangle overlaps, if any.
+StageInLandAlbum* LockedStageUnder(const Node& feet);
 
 }  // namespace wk

@@ -70,9 +70,18 @@ void CompleteUI::Show() {
     panelShowScoreSCG->SetState(true, kPanelInSeconds);
     panelShowDanceSCG->SetState(false, 0);
     upCoinButton->node().SetActive(false);
+    // The dance panel may open before the roll ends: the album button waits for the monster it shows.
+    albumButton->node().SetActive(false);
+    HideCoinHint();
+    const auto timing = CompletionTiming::Parse(Prefs().GetString(DataGame::timeShowComplete_FBRemote));
+    isRollSettled_ = false;
+    roll_ = StartRoutine(RollScore(timing.rollTarget));
+    StartRoutine(Present(timing.pause));
+}
+
+void CompleteUI::HideCoinHint() {
     Tweens::Kill(kHandTween);
     handGuideUpCoinFX->SetActive(false);
-    StartRoutine(Present());
 }
 
 void CompleteUI::ShowDanceScreen() {
@@ -89,6 +98,8 @@ void CompleteUI::Open(const AudioClip& music) {
 }
 
 void CompleteUI::Hide() {
+    // However the screen is closed, the monster it made is kept.
+    SettleRoll();
     UIBase::Hide();
     wantsDancePanel_ = false;
     Game().timingPlayModeGlanvorObject->SetActive(false);
@@ -100,21 +111,15 @@ void CompleteUI::CallHided() {
     bgCurrentObject->SetActive(false);
 }
 
-Routine CompleteUI::Present() {
-    const auto timing = CompletionTiming::Parse(Prefs().GetString(DataGame::timeShowComplete_FBRemote));
-    co_await RollScore(timing.rollTarget);
-
-    upCoinButton->node().SetActive(true);
-    handGuideUpCoinFX->SetActive(true);
-    Vibration::Vibrate();
-    Game().characterManager->SaveMonsterData(scoreMonster);
-    characterManagerButtonAlbum->SetData(Game().characterManager->monsterData);
-    albumButton->node().SetActive(HasAlbumEntry());
-
+Routine CompleteUI::Present(float pause) {
+    // The pause runs from the end of the show animation, so the dance panel may open while the score still rolls.
     co_await Until([this] { return !isOpenRunning; });
-    co_await Seconds(timing.pause);
+    co_await Seconds(pause);
     ShowDancePanel();
     CountCompletion();
+    // The album tutorial points at a button that only the saved monster brings.
+    co_await Until([this] { return isRollSettled_; });
+    if (isLeaving_) co_return;
     ShowTutorialAtComplete();
     AnnouncePet();
 }
@@ -129,8 +134,21 @@ Routine CompleteUI::RollScore(float target) {
         co_await RealSeconds(kRollStep);
         counter += kRollStep;
     } while (counter < target);
+    SettleRoll();
+}
+
+void CompleteUI::SettleRoll() {
+    if (std::exchange(isRollSettled_, true)) return;
+    roll_.Stop();
     CancelInvoke(kRumble);
     ShowScore(scoreMonster);
+
+    upCoinButton->node().SetActive(true);
+    handGuideUpCoinFX->SetActive(true);
+    Vibration::Vibrate();
+    Game().characterManager->SaveMonsterData(scoreMonster);
+    characterManagerButtonAlbum->SetData(Game().characterManager->monsterData);
+    albumButton->node().SetActive(HasAlbumEntry());
 }
 
 void CompleteUI::ShowScore(int score) { scoreText->SetText("<sprite=0> " + WithThousands(score)); }
@@ -144,8 +162,7 @@ void CompleteUI::AddCoinToPayout() {
     Tweens::Complete(punch);
     Tweens::PunchScale(scoreText->node(), kPunch, kPunchSeconds, 1).SetEase(Ease::OutBack).SetId(punch);
 
-    handGuideUpCoinFX->SetActive(false);
-    Tweens::Kill(kHandTween);
+    HideCoinHint();
     Tweens::Delay(*this, kHandRestSeconds, [this] { handGuideUpCoinFX->SetActive(true); }).SetId(kHandTween);
 }
 

@@ -72,8 +72,10 @@ protected:
 
 private:
     void Open(const AudioClip& music);
-    Routine Present();
+    Routine Present(float pause);
     Routine RollScore(float target);
+    /// Ends the roll on the score and saves the monster, once, whether the roll ran out or the player left first.
+    void SettleRoll();
     void ShowScore(int score);
     void AddCoinToPayout();
     void ShowDancePanel();
@@ -81,6 +83,8 @@ private:
     bool HasAlbumEntry() const;
 
     void ShowTutorialAtComplete();
+    /// Until the next time the screen opens, or the plus-coin button is next tapped.
+    void HideCoinHint();
     void AnnouncePet();
 
     void WireExits();
@@ -93,6 +97,8 @@ private:
 
     AudioClip completeMusic_;
     int shownBackground_ = 0;
+    RoutineHandle roll_;
+    bool isRollSettled_ = true;
     bool isPaid_ = false;
     /// A way out has been taken, and the others no longer answer.
     bool isLeaving_ = false;

@@ -46,6 +46,7 @@ void CompleteUI::WireExits() {
 
 void CompleteUI::PayAndLeave(Callback leave) {
     if (std::exchange(isLeaving_, true)) return;
+    SettleRoll();
     if (std::exchange(isPaid_, true)) return leave();
     BlockInput(true);
     Game().AddValueCoin(scoreMonster, GameManager::kCoinSeconds, false, [this, leave = std::move(leave)] {
@@ -76,6 +77,7 @@ void CompleteUI::GoToSmash() {
 
 void CompleteUI::GoToAlbum() {
     if (std::exchange(isLeaving_, true)) return;
+    SettleRoll();
     if (!IsAlbumTaught()) Ads().SetIgnoreInterOneTurn();
     AfterInterstitial([this] {
         FadeBlack([] {
@@ -100,7 +102,11 @@ void CompleteUI::ShowTutorialAtComplete() {
         TeachTap(*this, *albumButton, {});
     } else if (IsClickButtonSmashInCompleteTutorial()) {
         TeachTap(*this, *smashShowButton, kSmashHandOffset);
+    } else {
+        return;
     }
+    // One hand at a time: the tutorial's, not the hint over the plus-coin button that its mask leaves untappable.
+    HideCoinHint();
 }
 
 void CompleteUI::AnnouncePet() {

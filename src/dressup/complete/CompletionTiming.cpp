@@ -5,7 +5,7 @@
 namespace wk {
 namespace {
 
-/// The screen has no way out before both have run their course.
+/// The pause keeps the ways out shut, and the roll keeps back the saved monster and the tutorials.
 constexpr float kLongest = 60;
 
 bool IsUsable(std::optional<float> value) { return value && *value >= 0 && *value <= kLongest; }

@@ -98,8 +98,12 @@ void ItemOfSlot::Buy() {
         return;
     }
     LogEvent(DataGame::fbBUY_NAMEITEM, slotData.name);
-    Game().AddValueCoin(-slotData.priceGold);
-    WriteOwnershipKey(slotData);
+    {
+        // The price and the part are saved together, or neither is.
+        const Preferences::SaveTogether together(Prefs());
+        Game().AddValueCoin(-slotData.priceGold);
+        WriteOwnershipKey(slotData);
+    }
     UnlockItem(true);
 }
 

@@ -49,6 +49,11 @@ void Glide(Node& view, Stance stance) {
     Tweens::MoveY(view, stance.height * Scaler(), kGlideSeconds).Linear();
 }
 
+Stance CloseUp(const CharacterManager& view) {
+    const float scale = kCloseUp.scale * view.closeUpFraming;
+    return {scale, kCloseUp.height + view.closeUpPivot * (kCloseUp.scale - scale)};
+}
+
 SlotData AnyPart(const std::vector<SlotData>& parts) {
     return parts.empty() ? SlotData{} : parts[Random::Index(parts)];
 }
@@ -122,7 +127,7 @@ void CharacterManager::ShowRandomFace() {
 }
 
 void CharacterManager::HandleShowStartEdit() {
-    Stand(node(), kCloseUp);
+    Stand(node(), CloseUp(*this));
     isSelectedBody = false;
     canDragging = false;
     objectDrag = nullptr;
@@ -149,7 +154,7 @@ void CharacterManager::ChangeStepEdit(TypeOfBody type) {
     objectDrag = sprite && sprite->IsVisible() ? &sprite->node() : nullptr;
     canDragging = IsFeature(type);
     bodySA->isVisible = type == TypeOfBody::Body;
-    Glide(node(), type == TypeOfBody::Body ? kWholeBody : kCloseUp);
+    Glide(node(), type == TypeOfBody::Body ? kWholeBody : CloseUp(*this));
 }
 
 void CharacterManager::StepEdit(const SlotData& slot) {

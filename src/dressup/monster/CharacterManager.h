@@ -29,6 +29,11 @@ public:
     /// A body has been picked in this edit.
     bool isSelectedBody = false;
 
+    /// How the scene frames the edit's close-up between its controls: a factor on its size, about the height of the
+    /// view, in its own units, that stays where it was.
+    float closeUpFraming = 1;
+    float closeUpPivot = 0;
+
     /// Keeps the monster and shows it standing still.
     void SetData(MonsterRef monster);
     /// As `SetData`, but dancing.

@@ -62,7 +62,7 @@ MonsterData ReadMonster(const Json& json) {
             .mouthBP = ReadPart(json, "mouthBP"),
             .accBP = ReadPart(json, "accBP"),
             .bodyBP = ReadPart(json, "bodyBP"),
-            .scoreMonster = std::clamp(json.Get("scoreMonster", 0), 0, kHighestScore),
+            .scoreMonster = json.GetClamped("scoreMonster", 0, 0, kHighestScore),
             .isDropedInAlbum = json.Get("isDropedInAlbum", false),
             .posDropedInAlbum = ReadVector(json, "posDropedInAlbum")};
 }

@@ -6,7 +6,9 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 #include <utility>
+#include <variant>
 
 namespace wk {
 namespace {
@@ -15,6 +17,47 @@ using Parsed = nlohmann::ordered_json;
 
 /// Deeper nesting than any of our files has; a damaged file could otherwise exhaust the stack.
 constexpr int kMaxDepth = 64;
+
+/// Objects this small are searched for a repeated name; larger ones keep an index, so reading stays linear.
+constexpr std::size_t kIndexedFrom = 16;
+
+/// The members of an object being read. A name given twice keeps its first place and its last value.
+class OpenObject {
+public:
+    void Put(std::string name, Json value) {
+        if (!IsAfterLast(name)) {
+            if (const auto place = PlaceOf(name)) {
+                members_[*place].value = std::move(value);
+                return;
+            }
+        }
+        if (!index_.empty()) index_.emplace(name, members_.size());
+        members_.push_back({std::move(name), std::move(value)});
+    }
+    Json Take() { return Json::Object(std::move(members_)); }
+
+private:
+    /// While the names come in order, as in the files we write, none can be a repeat and nothing is searched.
+    bool IsAfterLast(const std::string& name) {
+        isInOrder_ = isInOrder_ && (members_.empty() || members_.back().name < name);
+        return isInOrder_;
+    }
+    std::optional<std::size_t> PlaceOf(const std::string& name) {
+        if (members_.size() < kIndexedFrom) {
+            const auto found = std::ranges::find(members_, name, &Json::Member::name);
+            return found == members_.end() ? std::nullopt : std::optional<std::size_t>(found - members_.begin());
+        }
+        if (index_.empty()) {
+            for (std::size_t place = 0; place < members_.size(); ++place) index_.emplace(members_[place].name, place);
+        }
+        const auto found = index_.find(name);
+        return found == index_.end() ? std::nullopt : std::optional(found->second);
+    }
+
+    std::vector<Json::Member> members_;
+    std::unordered_map<std::string, std::size_t> index_;
+    bool isInOrder_ = true;
+};
 
 /// Builds our values straight from the parser's events, with no tree of its own in between.
 class Builder {
@@ -38,7 +81,7 @@ public:
     bool number_float(Real value, const Text&) { return Put(value); }
     bool string(Text& value) { return Put(std::move(value)); }
     bool binary(Parsed::binary_t&) { throw JsonError("binary values are not JSON"); }
-    bool start_object(std::size_t) { return Start(Json::Object()); }
+    bool start_object(std::size_t) { return Start(OpenObject()); }
     bool start_array(std::size_t) { return Start(Json::Array()); }
     bool key(Text& name) {
         open_.back().key = std::move(name);
@@ -52,7 +95,7 @@ public:
 
 private:
     struct Level {
-        Json value;
+        std::variant<Json, OpenObject> value;
         std::string key;
     };
 
@@ -63,21 +106,21 @@ private:
         RequireDepth();
         if (open_.empty()) {
             root_ = std::move(value);
-        } else if (Level& parent = open_.back(); parent.value.IsArray()) {
-            parent.value.Add(std::move(value));
+        } else if (Level& parent = open_.back(); auto* object = std::get_if<OpenObject>(&parent.value)) {
+            object->Put(std::move(parent.key), std::move(value));
         } else {
-            // A name given twice keeps its first place and its last value.
-            parent.value.Set(parent.key, std::move(value));
+            std::get<Json>(parent.value).Add(std::move(value));
         }
         return true;
     }
-    bool Start(Json container) {
+    bool Start(std::variant<Json, OpenObject> container) {
         RequireDepth();
         open_.push_back({std::move(container), {}});
         return true;
     }
     bool Close() {
-        Json done = std::move(open_.back().value);
+        auto* object = std::get_if<OpenObject>(&open_.back().value);
+        Json done = object ? object->Take() : std::move(std::get<Json>(open_.back().value));
         open_.pop_back();
         return Put(std::move(done));
     }
@@ -87,13 +130,13 @@ private:
 };
 
 /// Plain ASCII goes as it is; anything else the library escapes, and mends where it is not UTF-8.
-void AppendQuoted(const std::string& text, std::string& out) {
+void AppendQuoted(std::string_view text, std::string& out) {
     const bool isPlain = std::ranges::all_of(text, [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
     });
     if (!isPlain) {
-        out += Parsed(text).dump(-1, ' ', false, Parsed::error_handler_t::replace);
+        out += Parsed(std::string(text)).dump(-1, ' ', false, Parsed::error_handler_t::replace);
         return;
     }
     out += '"';
@@ -172,6 +215,10 @@ Json Json::Parse(std::string_view text) {
     return builder.Take();
 }
 
+void Json::DumpTo(std::string& out) const { Append(*this, out); }
+
+void Json::DumpText(std::string_view text, std::string& out) { AppendQuoted(text, out); }
+
 std::string Json::Dump() const {
     switch (kind_) {
         case Kind::Null: return "null";
@@ -207,6 +254,16 @@ std::int64_t Json::Int64() const {
 float Json::Float() const {
     Require(IsNumber() && std::abs(real_) <= std::numeric_limits<float>::max(), "a number");
     return IsInteger() ? static_cast<float>(integer_) : static_cast<float>(real_);
+}
+
+double Json::Number() const {
+    Require(IsNumber(), "a number");
+    return IsInteger() ? static_cast<double>(integer_) : real_;
+}
+
+int Json::ClampedInt(int lowest, int highest) const {
+    if (IsInteger()) return static_cast<int>(std::clamp<std::int64_t>(integer_, lowest, highest));
+    return static_cast<int>(std::clamp<double>(Number(), lowest, highest));
 }
 
 const std::string& Json::String() const {

@@ -44,6 +44,10 @@ public:
     static Json Parse(std::string_view text);
     /// Compact text.
     std::string Dump() const;
+    /// The same, added to `out`.
+    void DumpTo(std::string& out) const;
+    /// Adds what `Json(text).Dump()` gives, without making the value.
+    static void DumpText(std::string_view text, std::string& out);
 
     bool IsNull() const { return kind_ == Kind::Null; }
     bool IsBool() const { return kind_ == Kind::Bool; }
@@ -58,6 +62,10 @@ public:
     int Int() const;
     std::int64_t Int64() const;
     float Float() const;
+    /// Any number.
+    double Number() const;
+    /// Any number, brought into [lowest, highest]; a fraction is dropped.
+    int ClampedInt(int lowest, int highest) const;
     const std::string& String() const;
     /// From [x, y] or {"x": …, "y": …}.
     Vec2 Vector() const;
@@ -74,6 +82,11 @@ public:
         return member ? member->As<T>() : fallback;
     }
     std::string Get(std::string_view name, const char* fallback) const { return Get(name, std::string(fallback)); }
+    /// The member brought into [lowest, highest], or `fallback` when there is none of that name.
+    int GetClamped(std::string_view name, int fallback, int lowest, int highest) const {
+        const Json* member = Find(name);
+        return member ? member->ClampedInt(lowest, highest) : fallback;
+    }
 
     template <class T>
     T As() const {
@@ -86,6 +99,7 @@ public:
     }
 
     void Add(Json item);
+    /// Searches the members, as fits the small objects that code builds; reading a text is linear however large.
     void Set(std::string_view name, Json value);
 
 private:

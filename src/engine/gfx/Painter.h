@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -41,6 +42,8 @@ public:
     /// The frame that was just ended.
     virtual Bitmap Capture() = 0;
     virtual std::string EncodePng(const Bitmap& bitmap) = 0;
+    /// Empty when the bytes are no PNG.
+    virtual Bitmap DecodePng(std::string_view bytes) = 0;
     virtual FontMetrics& Fonts() = 0;
 
     virtual void SetClip(const std::optional<Rect>& world) = 0;

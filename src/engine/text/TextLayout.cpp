@@ -13,6 +13,7 @@ constexpr float kSpriteSide = 1.2f;
 
 constexpr float kSmallestScale = 0.1f;
 constexpr int kShrinkSteps = 8;
+constexpr char32_t kEllipsis = U'\u2026';
 
 struct Line {
     std::size_t begin = 0;
@@ -29,6 +30,13 @@ public:
     Typesetter(const std::vector<Letter>& letters, const TextBox& box, FontMetrics& fonts)
         : letters_(letters), box_(box) {
         for (std::size_t i = 0; i < letters.size(); ++i) starts_.push_back(starts_.back() + AdvanceOf(i, fonts));
+    }
+
+    bool Fits(float scale) const {
+        const auto isWithin = [scale](float length, float bound) { return bound <= 0 || length * scale <= bound; };
+        const std::vector<Line> lines = BreakLines(scale);
+        return isWithin(HeightOf(lines), box_.size.y) &&
+               std::ranges::all_of(lines, [&](const Line& line) { return isWithin(line.width, box_.size.x); });
     }
 
     float LargestScaleThatFits() const {
@@ -108,18 +116,40 @@ private:
         return height;
     }
 
-    bool Fits(float scale) const {
-        const auto isWithin = [scale](float length, float bound) { return bound <= 0 || length * scale <= bound; };
-        const std::vector<Line> lines = BreakLines(scale);
-        return isWithin(HeightOf(lines), box_.size.y) &&
-               std::ranges::all_of(lines, [&](const Line& line) { return isWithin(line.width, box_.size.x); });
-    }
-
     const std::vector<Letter>& letters_;
     const TextBox& box_;
     /// Where each letter would start, and the last one end, if all stood on one line.
     std::vector<float> starts_{0};
 };
+
+/// The first `kept` letters, without the blanks at their end, and an ellipsis in the style of the last of them.
+std::vector<Letter> CutShort(const std::vector<Letter>& letters, std::size_t kept, const Letter& ellipsis) {
+    std::vector<Letter> cut(letters.begin(), letters.begin() + static_cast<std::ptrdiff_t>(kept));
+    while (!cut.empty() && IsBlank(cut.back())) cut.pop_back();
+    Letter mark = cut.empty() ? ellipsis : cut.back();
+    mark.sprite.reset();
+    mark.character = ellipsis.character;
+    const std::size_t marks = ellipsis.character == kEllipsis ? 1 : 3;
+    cut.insert(cut.end(), marks, mark);
+    return cut;
+}
+
+/// The most letters that fit with the ellipsis at the smallest scale allowed; a fitting text has been ruled out.
+TextLayout Ellipsized(const std::vector<Letter>& letters, const TextBox& box, FontMetrics& fonts) {
+    const Letter ellipsis{fonts.CanDraw(box.font, kEllipsis) ? kEllipsis : U'.', letters.front().size};
+    const auto fits = [&](std::size_t kept) {
+        return Typesetter(CutShort(letters, kept, ellipsis), box, fonts).Fits(kSmallestEllipsizedScale);
+    };
+    std::size_t fitting = 0;
+    std::size_t tooMany = letters.size();
+    while (tooMany - fitting > 1) {
+        const std::size_t middle = (fitting + tooMany) / 2;
+        (fits(middle) ? fitting : tooMany) = middle;
+    }
+    const std::vector<Letter> cut = CutShort(letters, fitting, ellipsis);
+    const Typesetter typesetter(cut, box, fonts);
+    return typesetter.Place(typesetter.LargestScaleThatFits());
+}
 
 }  // namespace
 
@@ -130,7 +160,9 @@ Rect PlacedLetter::SpriteRect() const {
 
 TextLayout LayOutText(const std::vector<Letter>& letters, const TextBox& box, FontMetrics& fonts) {
     const Typesetter typesetter(letters, box, fonts);
-    return typesetter.Place(typesetter.LargestScaleThatFits());
+    const float scale = typesetter.LargestScaleThatFits();
+    if (!box.ellipsizes || letters.empty() || scale >= kSmallestEllipsizedScale) return typesetter.Place(scale);
+    return Ellipsized(letters, box, fonts);
 }
 
 }  // namespace wk

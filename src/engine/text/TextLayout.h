@@ -16,6 +16,8 @@ struct TextBox {
     Font font = Font::Body;
     Align align = Align::Centre;
     bool wraps = true;
+    /// What would shrink below `kSmallestEllipsizedScale` is cut at that size instead, and ends in an ellipsis.
+    bool ellipsizes = false;
 
     friend bool operator==(const TextBox&, const TextBox&) = default;
 };
@@ -36,6 +38,8 @@ struct TextLayout {
     /// Below 1 when the text had to shrink.
     float scale = 1;
 };
+
+inline constexpr float kSmallestEllipsizedScale = 0.7f;
 
 /// Breaks lines between words only, and shrinks the text until it fits.
 TextLayout LayOutText(const std::vector<Letter>& letters, const TextBox& box, FontMetrics& fonts);

@@ -18,6 +18,8 @@ public:
     float fontSize = 48;
     Align align = Align::Centre;
     bool wraps = true;
+    /// For names and other texts that may run long: past a little shrinking they are cut short with an ellipsis.
+    bool ellipsizes = false;
     /// Off for what the player typed: tags are then shown as they stand.
     bool isRich = true;
     float outlineWidth = 0;

@@ -18,7 +18,7 @@ public:
     AudioPlayer* PlayOneShotReturnRef(const AudioClip& clip, float volumn = 1, float delay = 0, Callback callback = {});
     /// The caller stops the player, and then forgets it.
     AudioPlayer* PlayLoopSound(const AudioClip& clip, float volumn = 1, float delay = 0);
-    /// The old piece fades out over half of `timeFade`; the new one then starts at full level.
+    /// The old piece fades out over half of `timeFade`; the new one then starts at full level, at once if none played.
     void PlayMusicFade(const AudioClip& clip, float volumn = 1, float timeFade = 0.5f, float timeRunning = 0);
 
     /// Switched off, everything plays on unheard.

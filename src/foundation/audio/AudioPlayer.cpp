@@ -43,6 +43,8 @@ void AudioPlayer::FadeTo(const AudioClip& clip, float volume, float fadeSeconds,
         audioSource->Play(wanted_);
         if (fromSeconds > 0) audioSource->SetTime(fromSeconds);
     };
+    // With nothing heard there is nothing to fade out, and a wait would only be silence.
+    if (!audioSource->IsPlaying()) return startNew();
     Tweens::Value(*this, audioSource->Volume(), 0, fadeSeconds, setLevel).Real().SetId(kFadeId).OnComplete(startNew);
 }
 

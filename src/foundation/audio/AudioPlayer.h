@@ -25,7 +25,7 @@ public:
     /// `ended` runs when the clip has played out, and not if it is stopped before.
     void PlayOneShot(const AudioClip& clip, float volume, float delay, Callback ended);
     void PlayLoop(const AudioClip& clip, float volume, float delay);
-    /// Fades out what plays, then loops `clip` from `fromSeconds`.
+    /// Fades out what plays, then loops `clip` from `fromSeconds`; after silence it starts at once.
     void FadeTo(const AudioClip& clip, float volume, float fadeSeconds, float fromSeconds);
 
     void Stop();

@@ -9,12 +9,12 @@ namespace wk {
 
 class Button;
 
-/// Confirms a reward, which is granted when the popup has closed.
+/// Confirms a reward that is already stored; its callback, which shows it, runs when the popup has closed.
 class RewardedPopup : public UIBase {
 public:
     Button* getButton = nullptr;
 
-    /// A reward that arrives while the popup is up is granted together with the first.
+    /// A reward that arrives while the popup is up is shown together with the first.
     void ShowCallback(Callback callbackHided);
     void Show() override;
     void Hide() override;

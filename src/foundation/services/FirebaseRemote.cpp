@@ -1,5 +1,9 @@
 #include "foundation/services/FirebaseRemote.h"
 
+#include <fmt/format.h>
+
+#include <cstdio>
+
 #include "engine/core/RunState.h"
 #include "engine/store/Preferences.h"
 #include "engine/tween/Tween.h"
@@ -22,13 +26,20 @@ std::string StoredValue(const RemoteKey& key) {
 }
 
 void Store(const RemoteKey& key, const std::string& value) {
-    if (const int* fallback = std::get_if<int>(&key.fallback)) {
-        // A wider number keeps its low 32 bits; what is no number leaves the value as it was.
-        Prefs().SetInt(key.name, static_cast<int>(ParseInt64(value).value_or(Prefs().GetInt(key.name, *fallback))));
-    } else {
-        Prefs().SetString(key.name, value);
-    }
     DebugCustom::LogFormat("{0}: {1}", key.name, value);
+    const int* fallback = std::get_if<int>(&key.fallback);
+    if (!fallback) {
+        Prefs().SetString(key.name, value);
+        return;
+    }
+    // A wider number keeps its low 32 bits; what is no number leaves the value as it was.
+    const auto stored = static_cast<int>(ParseInt64(value).value_or(Prefs().GetInt(key.name, *fallback)));
+    if (key.isCoins && stored < 0) {
+        fmt::print(stderr, "the remote value {} of {} is below 0; it reads as its default\n", key.name, value);
+        Prefs().DeleteKey(key.name);
+    } else {
+        Prefs().SetInt(key.name, stored);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 #include "foundation/DataGame.h"
 
 namespace wk {
+namespace {
+
+constexpr bool kCoins = true;
+
+}  // namespace
 
 std::vector<RemoteKey> ListRemoteKeys(const RemoteConfigDatas& datas) {
     using namespace DataGame;
@@ -22,8 +27,8 @@ std::vector<RemoteKey> ListRemoteKeys(const RemoteConfigDatas& datas) {
         {timeShowComplete_FBRemote, "1,2,2"},
         {timeDelayGiftDrop_FBRemote, 90},
         {isAutoShowPopupAllScreen_FBRemote, 0},
-        {secondProcessingDanceCollectCoin_FBRemote, 300},
-        {coinCollectAfterProcessedDance_FBRemote, 20},
+        {secondProcessingDanceCollectCoin_FBRemote, 300, kCoins},
+        {coinCollectAfterProcessedDance_FBRemote, 20, kCoins},
         {isHideBanner_FBRemote, 0},
         {isHideGameMix, 0},
         {turnUnlockTalking_FBRemote, 5},

@@ -3,9 +3,11 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/RunState.h"
 #include "engine/store/Localization.h"
 #include "engine/store/Preferences.h"
 #include "foundation/DataGame.h"
+#include "platform/SystemLanguage.h"
 
 namespace wk {
 
@@ -13,9 +15,9 @@ enum class LanguageCode { en, vi, ko };
 
 inline constexpr std::array<std::string_view, 3> kLanguageCodeNames{"en", "vi", "ko"};
 
-/// With nothing stored, the language stays the one that the localisation chose.
+/// With nothing stored, the game speaks the system's language where it has that language's texts, and else English.
 inline void ApplyStoredLanguage() {
-    Localization::SetLanguage(Prefs().GetString(DataGame::language, Localization::Language()));
+    Localization::SetLanguage(Prefs().GetString(DataGame::language, Service<SystemLanguage>().code));
 }
 
 }  // namespace wk

@@ -83,10 +83,9 @@ void TutorialManager::Begin(std::vector<Handle<Node>> targets, bool isShowMask) 
     maskObject->SetActive(isShowMask);
 }
 
-/// Once the thing to touch has left with its screen, nothing else could lift the blocker.
+/// A destroyed target can never be touched, so nothing else would lift the blocker. A hidden one may come back.
 bool TutorialManager::HasLostTarget() const {
-    if (std::ranges::any_of(targets_, [](const Node* target) { return target == nullptr; })) return true;
-    return !targets_.empty() && !targets_.front()->IsShown();
+    return std::ranges::any_of(targets_, [](const Node* target) { return target == nullptr; });
 }
 
 /// A target may go between this frame's update and the routine's step; the hand then stays where it is.

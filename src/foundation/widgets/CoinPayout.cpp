@@ -11,13 +11,17 @@ constexpr float kStaySeconds = 1;
 
 }  // namespace
 
-Sequence PayWithCounter(Animator& counter, int coins) {
+Sequence ShowPaidWithCounter(Animator& counter, Callback count) {
     counter.Play("OutToIn");
     return Sequence(counter)
         .AppendInterval(kArriveSeconds)
-        .AppendCallback([coins] { Game().AddValueCoin(coins); })
+        .AppendCallback(std::move(count))
         .AppendInterval(kStaySeconds)
         .AppendCallback([&counter] { counter.Play("InToOut"); });
+}
+
+Sequence PayWithCounter(Animator& counter, int coins) {
+    return ShowPaidWithCounter(counter, Game().AddValueCoinCountLater(coins));
 }
 
 }  // namespace wk

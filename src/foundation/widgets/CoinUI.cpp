@@ -1,6 +1,10 @@
 #include "foundation/widgets/CoinUI.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/anim/Animator.h"
+#include "engine/core/RunState.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
@@ -10,9 +14,28 @@
 
 namespace wk {
 
+namespace {
+
+/// The enabled counters, oldest first; only the last one is drawn.
+struct EnabledCoinCounters {
+    std::vector<Handle<CoinUI>> counters;
+};
+
+std::vector<Handle<CoinUI>>& EnabledCounters() {
+    auto& counters = RunState<EnabledCoinCounters>().counters;
+    std::erase_if(counters, [](const Handle<CoinUI>& counter) { return counter.Get() == nullptr; });
+    return counters;
+}
+
+}  // namespace
+
 void CoinUI::OnEnable() {
     Game().callbackTextCoin.Add(this, &CoinUI::ShowStep);
-    ShowValue(Game().coinTotal);
+    ShowValue(Game().ShownCoins());
+    auto& counters = EnabledCounters();
+    if (!counters.empty()) counters.back()->SetDrawn(false);
+    counters.emplace_back(this);
+    SetDrawn(true);
 }
 
 void CoinUI::Start() {
@@ -28,7 +51,12 @@ void CoinUI::Start() {
 
 void CoinUI::OnDisable() {
     if (auto* game = GameManager::Find()) game->callbackTextCoin.Remove(this);
+    auto& counters = EnabledCounters();
+    std::erase_if(counters, [this](const Handle<CoinUI>& counter) { return counter.Get() == this; });
+    if (!counters.empty()) counters.back()->SetDrawn(true);
 }
+
+void CoinUI::SetDrawn(bool isDrawn) { showButton->node().SetActive(isDrawn); }
 
 void CoinUI::ShowValue(int coins) { coinText->SetText(StringExtension::GetCoinFormatShow(coins)); }
 

@@ -9,6 +9,7 @@ class Button;
 class Text;
 
 /// A coin counter. Tapping it leads to more coins.
+/// Only the counter enabled last is drawn: a popup's own counter stands in for the one of the screen below it.
 class CoinUI : public Component {
 public:
     Node* coinObject = nullptr;
@@ -28,6 +29,7 @@ protected:
 private:
     void ShowValue(int coins);
     void ShowStep(int coins);
+    void SetDrawn(bool isDrawn);
 };
 
 }  // namespace wk

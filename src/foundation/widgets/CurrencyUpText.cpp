@@ -12,7 +12,9 @@ void CurrencyUpText::Show(Vec2 posShow, int value, Color color, float durationDe
     constexpr float kRiseSeconds = 0.5f;
     constexpr float kFadeSeconds = 0.15f;
 
-    Tweens::Kill(*this);
+    // A label still on its way ends that showing first, which switches it off, and is then shown anew.
+    Tweens::Complete(*this);
+    node().SetActive(true);
     node().SetWorldPosition(posShow);
     valueText->SetText(Format("<color={0}>+{1}</color> <sprite=0>", ColorTypeConverter::ToRGBHex(color), value));
     Node& label = valueText->node();

@@ -19,9 +19,10 @@ void GiftItem::SetDataCoin() {
     ShowCoins(valueCoin);
 }
 
-void GiftItem::GetReward() const {
-    if (typeGift == TypeGift::PartBody) return GrantPart(slotData);
-    Game().AddValueCoin(valueCoin);
+Callback GiftItem::GetReward() const {
+    if (typeGift == TypeGift::Coin) return Game().AddValueCoinCountLater(valueCoin);
+    GrantPart(slotData);
+    return {};
 }
 
 void GiftPopup::Awake() {
@@ -64,12 +65,18 @@ void GiftPopup::ShowWithCallback(std::function<void(bool)> callback) {
 
 void GiftPopup::Earn() {
     if (std::exchange(isGetted_, true)) return;
-    Game().rewardedPopup->ShowCallback([this] { GetRewards(); });
+    // Granted as the video ends; the confirmation only counts the coins when it closes.
+    Game().rewardedPopup->ShowCallback(GetRewards());
     Hide();
 }
 
-void GiftPopup::GetRewards() {
-    for (const GiftItem* item : giftItems) item->GetReward();
+Callback GiftPopup::GetRewards() {
+    const Preferences::SaveTogether together(Prefs());
+    std::vector<Callback> counts;
+    for (const GiftItem* item : giftItems) counts.push_back(item->GetReward());
+    return [counts = std::move(counts)] {
+        for (const Callback& count : counts) Call(count);
+    };
 }
 
 }  // namespace wk

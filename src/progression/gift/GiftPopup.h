@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "data/SlotData.h"
 #include "foundation/screen/UIBase.h"
@@ -21,7 +22,8 @@ public:
 
     void SetDataPartBody(const SlotData& part);
     void SetDataCoin();
-    void GetReward() const;
+    /// Grants the item at once; coins are counted by the returned step.
+    [[nodiscard]] Callback GetReward() const;
 };
 
 /// Offers two new parts and some coins for a video.
@@ -43,7 +45,8 @@ public:
     void Hide() override;
     /// The callback runs at the next hide, and is told whether the gift was earned.
     void ShowWithCallback(std::function<void(bool)> callback);
-    void GetRewards();
+    /// Grants every item at once; the coins are counted by the returned step.
+    [[nodiscard]] Callback GetRewards();
 
 protected:
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "progression/idle/ElementButtonBuffHome.h"
 
+#include "engine/store/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -80,6 +81,8 @@ void ElementButtonBuffHome::Tap() {
     if (isUsing) return;
     PlayTap();
     if (!std::exchange(isFree, false)) return WatchVideo(NamesOf(buffGetDollaType).placement, [this] { Use(); });
+    // The day's free use is spent in the save that starts the buff.
+    Preferences::SaveTogether together(Prefs());
     GetSetTimeSave::SetTime(Key(kFree));
     Use();
 }

@@ -79,6 +79,8 @@ void IdleHomeController::AddValueDolla(int dollaAdd, float duration) {
     UpdateDollaTotal();
     const double from = dollaTotal;
     const double to = SaturatedSum(dollaTotal, dollaAdd);
+    // Stored as it is earned; the count only shows it.
+    DRUtility::SetIntSave(DataGame::dollaTotal, static_cast<int>(to));
     const auto step = [=, this](float t) {
         SetValueDollaTotal(static_cast<int>(std::lerp(from, to, double{t})), false);
     };

@@ -1,5 +1,6 @@
 #include "progression/idle/OfflineRewardPopup.h"
 
+#include "engine/store/Preferences.h"
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/Surroundings.h"
@@ -28,6 +29,10 @@ void OfflineRewardPopup::Awake() {
 
 bool OfflineRewardPopup::CheckCanShow() {
     if (isGetted || std::exchange(isChecked, true)) return false;
+    // Claimed and then killed: the stamp of leaving is still the old one, but its absence is paid.
+    if (GetSetTimeSave::GetTime(DataGame::dateTimeClaimOfflineReward) >=
+        GetSetTimeSave::GetTime(DataGame::dateTimeOutGame))
+        return false;
     const TimeSpan away = TimeAway();
     return away >= kShortestAbsence && away < kLongestAbsence;
 }
@@ -68,6 +73,9 @@ void OfflineRewardPopup::UpdateData() {
 bool OfflineRewardPopup::Pay(int coins) {
     if (std::exchange(isPaid_, true)) return false;
     isGetted = true;
+    // The coins and the mark that this absence is paid reach the file together.
+    Preferences::SaveTogether together(Prefs());
+    GetSetTimeSave::SetTime(DataGame::dateTimeClaimOfflineReward);
     Game().AddValueCoin(coins);
     PrepareHide();
     return true;

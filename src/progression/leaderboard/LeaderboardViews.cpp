@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/profile/InforUserPopup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/Text.h"
@@ -36,7 +35,7 @@ void PlayerInforLeaderboardIdleCellView::SetData(const LeaderboardRows& rows, in
     const PlayerInforLeaderboardData& row = rows[startingIndex];
     for (int place = 0; place < std::ssize(bgTops); ++place) bgTops[place]->SetActive(place == startingIndex);
     indexText->SetText(RankText(row.totalMoney, startingIndex));
-    namePlayerText->SetText(InforUserPopup::ShownName(row.playerInforFakeLeaderboard));
+    namePlayerText->SetText(row.playerInforFakeLeaderboard.ShownName());
     ShowFortune(row, *flagImage, *moneyText);
 }
 

@@ -1,5 +1,7 @@
 #include "progression/leaderboard/PlayerInforLeaderboardDatas.h"
 
+#include <limits>
+
 #include "data/AllPlayerInforFakeRankingData.h"
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
@@ -29,12 +31,15 @@ constexpr int kDriftOdds = 10;
 constexpr char kRows[] = "playerInforLeaderboardDataList";
 constexpr char kIdentity[] = "playerInforFakeLeaderboard";
 constexpr char kMoney[] = "totalMoney";
+/// A hand-edited amount past the int range is brought into it rather than costing the whole board.
+constexpr int kLeast = std::numeric_limits<int>::min();
+constexpr int kMost = std::numeric_limits<int>::max();
 
 PlayerInforLeaderboardDatas Parse(const Json& json) {
     PlayerInforLeaderboardDatas root;
     auto& rows = root.playerInforLeaderboardDataList;
     for (const Json& row : json[kRows].Items()) {
-        rows.push_back({PlayerInforFakeRanking::FromJson(row[kIdentity]), row.Get(kMoney, 0)});
+        rows.push_back({PlayerInforFakeRanking::FromJson(row[kIdentity]), row.GetClamped(kMoney, 0, kLeast, kMost)});
     }
     if (std::ssize(rows) <= PlayerInforLeaderboardDatas::kRivals || !rows.back().IsUser()) {
         throw JsonError("rows are missing");

@@ -63,10 +63,20 @@ ElementDailyMission& DailyMissionPopup::GetElement() {
 }
 
 void DailyMissionPopup::HandleElementShowing(bool isRunAnim) {
+    if (showingMissionElementsCoroutine_.IsRunning()) {
+        showingMissionElementsCoroutine_.Stop();
+        StandRowsNotReached();
+    }
     SortElements();
     if (!isRunAnim) return;
-    showingMissionElementsCoroutine_.Stop();
     showingMissionElementsCoroutine_ = StartRoutine(IEnumShowingMissionElements());
+}
+
+void DailyMissionPopup::StandRowsNotReached() {
+    // A row whose pop-in had not begun would stay flat, and so out of sight and out of reach.
+    for (ElementDailyMission* row : activeElements_) {
+        if (!Tweens::IsTweening(EntranceId(*row))) row->node().scale = {1, 1};
+    }
 }
 
 void DailyMissionPopup::SortElements() {

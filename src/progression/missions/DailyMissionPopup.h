@@ -71,8 +71,9 @@ public:
     void Show() override;
     void Hide() override;
     void UpdateData();
-    /// Sorts the rows and, if asked, lets them pop in.
+    /// Stops a running pop-in, sorts the rows and, if asked, lets them pop in anew.
     void HandleElementShowing(bool isRunAnim);
+    /// Stores the coins at once; the popup's counter slides in and counts them.
     void AddCoinWithShowCoinTotal(int coinAdd);
 
 protected:
@@ -86,6 +87,7 @@ private:
     ElementDailyMission& GetElement();
     void SortElements();
     Routine IEnumShowingMissionElements();
+    void StandRowsNotReached();
 
     int drawCount_ = 0;
     /// In display order.

@@ -58,6 +58,8 @@ void ElementItemRewardDaily::GetReward() const {
 void DailyRewardPopup::Awake() {
     claimdButton->onClick.Add(this, [this] {
         PlaySound(Clips().claimAudioClip);
+        // The prize and the claim that the hide marks are saved together.
+        const Preferences::SaveTogether together(Prefs());
         GetRewards();
         Hide();
     });

@@ -53,8 +53,12 @@ void ElementDailyMission::Tap() {
 }
 
 void ElementDailyMission::Collect() {
-    Game().dailyMissionPopup->AddCoinWithShowCoinTotal(dailyMissionConfig->coinReward);
-    MarkClaimed();
+    {
+        // The coins are stored with the claim; the counter only shows them.
+        const Preferences::SaveTogether together(Prefs());
+        Game().dailyMissionPopup->AddCoinWithShowCoinTotal(dailyMissionConfig->coinReward);
+        MarkClaimed();
+    }
     LogEvent(DataGame::fbTASK_x_REWARD, dailyMissionConfig->id);
 }
 

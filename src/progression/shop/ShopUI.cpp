@@ -41,6 +41,7 @@ void ShopUI::ApplicationFocus(bool hasFocus) {
 void ShopUI::TakeCoins() {
     const auto pay = [this] { RewardCoins(freeRewardAdsCoin); };
     if (!freeInFreeRewardButtonObject->IsActive()) return WatchVideo(DataGame::fb_Position_CoinFreeShop, pay);
+    const Preferences::SaveTogether together(Prefs());
     GetSetTimeSave::SetTime(DataGame::isFreeRewardButtonShop);
     UpdateStateFreeCoinButton();
     pay();

@@ -35,16 +35,36 @@ void BuildTotals(AlbumUI& screen) {
                   {.at = {45, 0}, .size = {200, 80}, .fontSize = 54, .style = ui::TextStyle::Light});
 }
 
+/// It shows or hides the score tags over the monsters: the picture of a tag, a mark of whether they show, and the
+/// word for it under the button, where it leaves the picture alone.
+void BuildScoreSwitch(AlbumUI& screen) {
+    constexpr Vec2 kMarkAt{50, 50};
+    constexpr Vec2 kMarkSize{70, 70};
+    screen.stateScoresButton =
+        ui::Button(screen, "stateScoresButton",
+                   {.at = {-110, -280}, .anchor = ui::kTopRight, .paint = ui::kViolet, .icon = "ui/icon/score_tags"});
+    Node& face = ui::FaceOf(screen.stateScoresButton);
+    ui::IconOf(screen.stateScoresButton)->node().size = {124, 124};
+    const auto mark = [&face, kMarkAt, kMarkSize](std::string name, Color color, const char* icon) {
+        Image* disc =
+            ui::Image(face, std::move(name), "ui/kit/disc", {.at = kMarkAt, .size = kMarkSize, .color = color});
+        ui::Image(disc, "icon", icon, {.size = kMarkSize * 0.7f});
+        return &disc->node();
+    };
+    screen.stateOnObject = mark("stateOnObject", ui::kGreen.face, "ui/icon/tick");
+    screen.stateOffObject = mark("stateOffObject", ui::kSmoke, "ui/icon/close");
+
+    const Image* caption = ui::Pill(screen.stateScoresButton, "caption",
+                                    {.at = {0, -106}, .size = {150, 60}, .color = ui::kInk.WithAlpha(0.75f)});
+    screen.valueStateScoreText = ui::Label(caption, "valueStateScoreText",
+                                           {.size = {130, 50}, .fontSize = 40, .style = ui::TextStyle::Outlined});
+}
+
 void BuildButtons(AlbumUI& screen) {
     screen.backButton = ui::CornerButton(screen, "backButton", ui::kBlue, "ui/icon/left");
     screen.backButtonFocusAnimator = ui::Pulse(ui::IconOf(screen.backButton), 0.25f, 0.8f);
 
-    screen.stateScoresButton =
-        ui::Button(screen, "stateScoresButton",
-                   {.at = {-110, -280}, .anchor = ui::kTopRight, .paint = ui::kViolet, .icon = kScoreIcon});
-    screen.valueStateScoreText =
-        ui::Label(ui::FaceOf(screen.stateScoresButton), "valueStateScoreText",
-                  {.at = {0, -58}, .size = {140, 56}, .fontSize = 44, .style = ui::TextStyle::Outlined});
+    BuildScoreSwitch(screen);
 }
 
 void BuildCard(AlbumUI& screen, AlbumManager& album) {

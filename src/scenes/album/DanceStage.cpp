@@ -11,11 +11,18 @@ namespace {
 /// The sign hangs on the front of the stage.
 constexpr Vec2 kSignAt{0, -1.05f};
 constexpr Vec2 kSignSize{440, 104};
+/// Where monsters dance, and count for a full stage.
+constexpr Rect kDanceFloor = Rect::Around({0, 0.05f}, {3.1f, 1.3f});
+/// A locked stage's open button hangs in its arch. Below it there is room for a monster's height (about 1.5) between
+/// the dance floor and the button, and the lock box reaches above the button, so that no monster turned away from the
+/// stage stands on it.
+constexpr Vec2 kLockSignAt{0, 1.3f};
+constexpr Rect kLockBox{{-1.55f, -0.6f}, {1.55f, 1.8f}};
 
 void BuildLock(StageInLandAlbum& stage) {
     stage.lockObject = &stage.node().AddChild("lockObject");
     stage.imageMaskLockSR = ui::Sprite(stage.lockObject, "imageMaskLockSR", "album/things/ropes");
-    Node& sign = AddSign(*stage.lockObject, "sign", {0, -0.85f});
+    Node& sign = AddSign(*stage.lockObject, "sign", kLockSignAt);
     sign.sorting = kStageSignSorting;
     stage.buttonAdsUnlockSCG = &ui::Group(sign, "buttonAdsUnlockSCG")->Add<StateCanvasGroup>();
     stage.adsUnlockButton =
@@ -57,7 +64,8 @@ void BuildWidgets(StageInLandAlbum& stage) {
 StageInLandAlbum& BuildDanceStage(Node& parent, int id, const std::string& look, Vec2 at) {
     auto& stage = ui::Holder<StageInLandAlbum>(parent, {at});
     stage.idStage = id;
-    stage.boxColliderDetect = ui::Group(stage, "boxColliderDetect", {{0, 0.05f}, {3.1f, 1.3f}});
+    stage.boxColliderDetect = ui::Group(stage, "boxColliderDetect", {kDanceFloor.Centre(), kDanceFloor.Size()});
+    stage.boxStageLock = ui::Group(stage, "boxStageLock", {kLockBox.Centre(), kLockBox.Size()});
 
     Node& decoration = stage.node().AddChild("skeletonAnimation");
     stage.skeletonAnimation = &decoration.Add<SkeletonAnimation>("stage", "Play");

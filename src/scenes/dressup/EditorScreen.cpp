@@ -2,11 +2,13 @@
 #include "dressup/editor/GameplayUI.h"
 #include "dressup/editor/ItemOfSlot.h"
 #include "dressup/editor/SlotOfStep.h"
+#include "dressup/monster/CharacterManager.h"
 #include "engine/input/EventTrigger.h"
 #include "foundation/GameManager.h"
 #include "foundation/widgets/CoinUI.h"
 #include "scenes/GameScene.h"
 #include "scenes/dressup/DressUp.h"
+#include "scenes/dressup/MonsterView.h"
 #include "scenes/foundation/Widgets.h"
 #include "scenes/kit/Kit.h"
 
@@ -20,6 +22,8 @@ constexpr float kStepsHeight = 128;
 constexpr float kListWidth = 1040;
 constexpr Vec2 kCellSize{188, 188};
 constexpr Anchors kLowerHalf{{0, 0}, {1, 0.5f}};
+/// Shrinks the close-up's head about its centre, so that it keeps a margin from the coin bar and the controls.
+constexpr float kCloseUpFraming = 0.8f;
 
 void BuildLocks(ItemOfSlot& cell, Node& face) {
     cell.lockGoldObject =
@@ -141,7 +145,7 @@ GameplayController* BuildDragArea(GameplayUI& editor) {
     Node& area = *ui::Cover(controller, "eventTrigger");
     area.Add<HitArea>();
     controller.eventTrigger = &area.Add<EventTrigger>();
-    controller.sizeRangeCanDrag = {1.8f, 2.2f};
+    controller.sizeRangeCanDrag = Vec2{1.8f, 2.2f} * kCloseUpFraming;
     return &controller;
 }
 
@@ -154,6 +158,8 @@ void BuildEditorScreen(const GameScene& scene) {
     ui::Ambience(workshop, "sparkles", {ui::Sparkles({1080, 900})}, {.at = {0, 500}});
 
     scene.game.gameplayController = BuildDragArea(editor);
+    scene.game.characterManager->closeUpFraming = kCloseUpFraming;
+    scene.game.characterManager->closeUpPivot = MonsterView::kHeadCentre;
     BuildGuides(editor);
     BuildTray(editor);
     BuildSizeControls(editor);

@@ -1,6 +1,7 @@
 #include "battle/mix/BattleMixManager.h"
 #include "battle/mix/BrickLightShowing.h"
 #include "battle/mix/GameplayBattleMixUI.h"
+#include "battle/profile/InforHuman.h"
 #include "scenes/dressup/MonsterView.h"
 #include "scenes/duel/Duel.h"
 #include "scenes/kit/Kit.h"
@@ -76,15 +77,21 @@ void BuildDancers(Node& stage, GameplayBattleMixUI& battle, BattleMixManager& du
 }
 
 void BuildEffects(Node& stage, GameplayBattleMixUI& battle) {
-    const Emitter cheers{.pictures = {"duel/prop/love", "duel/prop/laugh", "duel/prop/wow", "ui/icon/heart"},
-                         .rate = 3,
-                         .life = {1.1f, 1.6f},
-                         .size = {64, 110},
-                         .speed = {260, 440},
-                         .direction = {80, 100},
-                         .area = {120, 0}};
-    battle.emojiLeftFX = ui::Effect(stage, "emojiLeftFX", {cheers}, {.at = {-480, -860}});
-    battle.emojiRightFX = ui::Effect(stage, "emojiRightFX", {cheers}, {.at = {480, -860}});
+    // The cheers rise along the screen's edges, leaning outwards, and behind the name badges, which stay readable.
+    constexpr float kCheersX = 480;
+    Emitter cheers{.pictures = {"duel/prop/love", "duel/prop/laugh", "duel/prop/wow", "ui/icon/heart"},
+                   .rate = 3,
+                   .life = {1.1f, 1.6f},
+                   .size = {64, 110},
+                   .speed = {260, 440},
+                   .direction = {88, 102},
+                   .area = {60, 0}};
+    battle.emojiLeftFX = ui::Effect(stage, "emojiLeftFX", {cheers}, {.at = {-kCheersX, -860}});
+    cheers.direction = {78, 92};
+    battle.emojiRightFX = ui::Effect(stage, "emojiRightFX", {cheers}, {.at = {kCheersX, -860}});
+    const int underBadges = battle.userInfor->node().SiblingIndex();
+    battle.emojiRightFX->node().SetSiblingIndex(underBadges);
+    battle.emojiLeftFX->node().SetSiblingIndex(underBadges);
 
     Emitter glitter = ui::Sparkles({1080, 1100});
     glitter.pictures.emplace_back("fx/bit/note");

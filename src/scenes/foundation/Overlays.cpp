@@ -95,7 +95,7 @@ void BuildOverlays(Node& root, GameManager& game) {
     game.tutorialManager = BuildTutorial(root);
 
     Node& canvas = Canvas::Make(root, "Overlays", {SortingLayer::UI, kOverlaysOrder}).node();
-    game.mktUI = BuildMarketingPanel(canvas);
+    game.mktUI = BuildMarketingPanel(Canvas::Make(root, "Marketing", {SortingLayer::UI, kMarketingOrder}).node());
     game.noticationLineFadeUI = BuildNotices(canvas);
     game.transitionUI = BuildTransition(canvas);
     game.fadeBlackUI = BuildFade(canvas);

@@ -8,6 +8,8 @@ class GameManager;
 
 // The orders within the interface layer, from back to front.
 inline constexpr int kScreensOrder = 0;
+/// Over the screens that it captures, under every popup, whose titles it would hide.
+inline constexpr int kMarketingOrder = 40;
 inline constexpr int kPopupsOrder = 50;
 inline constexpr int kTutorialMaskOrder = TutorialManager::kLiftOrder - 1;
 inline constexpr int kTutorialHandOrder = TutorialManager::kLiftOrder + 1;

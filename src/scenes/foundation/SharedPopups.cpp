@@ -40,12 +40,16 @@ void ShowPrize(Node& panel, std::string_view picture, Vec2 at) {
 }
 
 RewardedPopup* BuildRewarded(Node& canvas) {
-    auto& popup = ui::Popup<RewardedPopup>(canvas, {.size = {840, 880}, .title = "RewardedTitle", .paint = ui::kPink});
+    constexpr Vec2 kSize{840, 880};
+    auto& popup = ui::Popup<RewardedPopup>(canvas, {.size = kSize,
+                                                    .title = "RewardedTitle",
+                                                    .paint = ui::kPink,
+                                                    .at = {0, kRewardedTitleY - ui::kRibbonOverTop - kSize.y / 2}});
     Node& panel = ui::PanelOf(popup);
     ShowPrize(panel, "ui/icon/gift", {0, 120});
     ui::Label(panel, "detailText", {.at = {0, -130}, .size = {720, 130}, .term = "RewardedDetail", .fontSize = 56});
     popup.getButton = ui::Button(panel, "getButton", {.at = {0, kButtonRow}, .anchor = ui::kBottom, .term = "Get"});
-    ui::Ambience(popup, "confetti", {ui::ConfettiBurst()}, {.at = {0, 200}});
+    ui::PopupConfetti(popup, {0, 140});
     return &popup;
 }
 

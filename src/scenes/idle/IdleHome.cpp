@@ -157,9 +157,10 @@ void BuildIdleHome(const GameScene& scene) {
     idle.home = &home;
     BuildEarner(idle);
     BuildBuffs(idle);
+    // Above the corner marks that stand out of the buff cards' tops.
     home.playmixText =
         ui::Label(home, "playmixText",
-                  {.at = {0, -372}, .size = {860, 60}, .term = "IdleTapHint", .fontSize = 42, .style = Outlined});
+                  {.at = {0, -338}, .size = {860, 52}, .term = "IdleTapHint", .fontSize = 38, .style = Outlined});
     ui::CoinCounter(home);
     BuildDollaCounter(home);
     BuildButtons(home);

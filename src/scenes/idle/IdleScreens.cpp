@@ -45,6 +45,7 @@ PlayerInforLeaderboardIdleCellView& BuildRow(Node& parent, Vec2 at = {}) {
     row.namePlayerText =
         ui::Label(row, "namePlayerText", {.at = {-10, 2}, .size = {290, 70}, .fontSize = 44, .align = Align::Left});
     row.namePlayerText->wraps = false;
+    row.namePlayerText->ellipsizes = true;
     ui::Image(row, "dolla", kDollaIcon, {.at = {180, 2}, .size = {64, 64}});
     row.moneyText =
         ui::Label(row, "moneyText", {.at = {308, 2}, .size = {180, 70}, .fontSize = 44, .align = Align::Right});
@@ -93,6 +94,18 @@ ChooseMonsterMainUI& BuildMonsterChooser(Node& screens, Node& background) {
     return chooser;
 }
 
+/// The coins hop out of their card and fall back within the panel: a narrower, gentler burst than the kit's, and
+/// clipped to the panel in case one strays.
+void BuildCoinBurst(Node& panel, Vec2 at) {
+    Node* inside = ui::Group(panel, "coinsInside", {.anchor = ui::kStretch});
+    inside->clipsChildren = true;
+    Emitter coins = ui::CoinBurst();
+    coins.speed = {450, 750};
+    coins.direction = {72, 108};
+    coins.life = {0.6f, 0.9f};
+    ui::Ambience(inside, "coins", {coins}, {.at = at});
+}
+
 OfflineRewardPopup& BuildOfflineReward(Node& popups) {
     auto& popup = ui::Popup<OfflineRewardPopup>(popups, {.size = {880, 1020}, .title = "IdleWelcomeBack"});
     Node& panel = ui::PanelOf(popup);
@@ -101,7 +114,7 @@ OfflineRewardPopup& BuildOfflineReward(Node& popups) {
         ui::Label(panel, "timeOfflineText", {.at = {0, 262}, .size = {740, 130}, .fontSize = 96, .style = Title});
     BuildEarnings(panel, -190, kDollaIcon, popup.dollaInforText, popup.dollaValueGettedText);
     BuildEarnings(panel, 190, "ui/icon/coin", popup.coinInforText, popup.coinValueGettedText);
-    ui::Ambience(panel, "coins", {ui::CoinBurst()}, {.at = {190, 40}});
+    BuildCoinBurst(panel, {190, 40});
     popup.detailValueGettedText =
         ui::Label(panel, "detailValueGettedText", {.at = {0, -228}, .size = {740, 56}, .fontSize = 40});
     popup.claimButton = ui::Button(panel, "claimButton", {.at = {-190, -370}, .size = {340, 150}, .term = "Claim"});

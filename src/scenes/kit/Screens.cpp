@@ -1,5 +1,7 @@
 #include "scenes/kit/Screens.h"
 
+#include "scenes/kit/Effects.h"
+
 namespace wk::ui {
 namespace {
 
@@ -26,8 +28,8 @@ Animator* DressPopup(Node& node, const PopupOptions& options) {
     Shade(node, "dim");
     Node& panel = Panel(node, "panel", {.at = options.at, .size = options.size})->node();
     if (!options.title.empty()) {
-        Ribbon(panel, options.title, {{0, 4}, {std::min(options.size.x - 200, 680.0f), kRibbonHeight}, kTop},
-               options.paint);
+        Ribbon(panel, options.title,
+               {{0, kRibbonOverTop}, {std::min(options.size.x - 200, 680.0f), kRibbonHeight}, kTop}, options.paint);
     }
     animator->clips["Show"].tracks.push_back({&panel, Property::Scale, {{0, 0.6f}, {kBounceTime, 1, Ease::OutBack}}});
     animator->clips["Hide"].tracks.push_back({&panel, Property::Scale, {{0, 1}, {kFadeOutTime, 0.7f, Ease::InBack}}});
@@ -35,6 +37,14 @@ Animator* DressPopup(Node& node, const PopupOptions& options) {
 }
 
 Node& PanelOf(Of popup) { return *popup.node.Find("panel"); }
+
+void TitleOnTop(Of popup) { PanelOf(popup).Find("ribbon")->SetAsLastSibling(); }
+
+ParticleSystem* PopupConfetti(Of popup, Vec2 at) {
+    ParticleSystem* confetti = Ambience(PanelOf(popup), "confetti", {ConfettiBurst()}, {.at = at});
+    confetti->node().SetSiblingIndex(0);
+    return confetti;
+}
 
 Text* Ribbon(Of parent, const std::string& term, const Place& place, Paint paint) {
     wk::Image* ribbon =

@@ -3,6 +3,10 @@
 #include "engine/anim/Animator.h"
 #include "scenes/kit/Basics.h"
 
+namespace wk {
+class ParticleSystem;
+}
+
 namespace wk::ui {
 
 /// The class's own name, without namespaces.
@@ -25,6 +29,9 @@ struct ScreenOptions {
     /// Off where the player touches the world through the screen.
     bool blocksTaps = false;
 };
+
+/// How far the middle of a popup's title ribbon lies above the top of its panel.
+inline constexpr float kRibbonOverTop = 4;
 
 struct PopupOptions {
     Vec2 size{860, 620};
@@ -56,6 +63,11 @@ T& Popup(Of parent, const PopupOptions& options = {}) {
 }
 
 Node& PanelOf(Of popup);
+/// Draws the popup's title over all that its panel holds so far, such as confetti. Call it once the panel is full.
+void TitleOnTop(Of popup);
+/// A burst of confetti each time the popup opens, drawn behind all that its panel holds, so that no word or picture
+/// of it is hidden, and over the panel's card alone.
+ParticleSystem* PopupConfetti(Of popup, Vec2 at = {});
 /// A heading on a ribbon. Returns the label.
 Text* Ribbon(Of parent, const std::string& term, const Place& place, Paint paint = kViolet);
 

@@ -48,7 +48,7 @@ void BuildEnergy(GymUI& screen, Node& view) {
     screen.energyText = ui::IconCounter(view, "energyText", "gym/icon/battery", {{195, -245}, {280, 88}, ui::kTopLeft});
     screen.recoveryTimeText =
         ui::Label(screen.energyText->node().Parent(), "recoveryTimeText",
-                  {.at = {20, -78}, .size = {260, 60}, .fontSize = 44, .style = ui::TextStyle::Outlined});
+                  {.at = {20, -94}, .size = {320, 80}, .fontSize = 62, .style = ui::TextStyle::Outlined});
     screen.fullEnergyButton = ui::Button(view, "fullEnergyButton",
                                          {.at = {560, -255},
                                           .size = {390, 130},

@@ -62,7 +62,14 @@ GymCompleteUI* BuildWorkoutResult(Node& popups) {
 GymStageCompleteUI* BuildContestResult(Node& popups) {
     auto& popup = ui::Popup<GymStageCompleteUI>(popups, ui::ResultPopup("ContestTitle", ui::kPink));
     Node& panel = ui::PanelOf(popup);
-    ui::Pulse(ui::ResultShowcase(panel, "ui/icon/trophy", {.at = {0, 210}, .size = {256, 256}}, 460));
+    popup.trophyImage = ui::ResultShowcase(panel, "ui/icon/trophy", {.at = {0, 210}, .size = {256, 256}}, 460);
+    ui::Pulse(popup.trophyImage);
+    // A show of the weakest body scores nothing: it earns a dumbbell to train with, not a cup. Gold is for the top
+    // scores, which only the two strongest bodies reach.
+    popup.trophies = {{0, Pictures::Get("gym/icon/dumbbell")},
+                      {1, Pictures::Get("ui/icon/trophy_bronze")},
+                      {11, Pictures::Get("ui/icon/trophy_silver")},
+                      {24, Pictures::Get("ui/icon/trophy")}};
     ui::Label(panel, "scoreTitle", {.at = {-180, -15}, .size = {320, 70}, .term = "Score"});
     popup.scoreText = ui::Label(panel, "scoreText", {.at = {-180, -115}, .size = {320, 120}, .fontSize = 96});
     ui::Label(panel, "coinTitle", {.at = {180, -15}, .size = {320, 70}, .term = "YouEarned"});

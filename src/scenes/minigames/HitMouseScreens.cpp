@@ -71,6 +71,7 @@ LoseMiniGamePopup* BuildResult(Node& popups) {
     popup.replayButton = ui::Button(
         panel, "replayButton",
         {.at = {200, ui::kResultButtonRow}, .size = kButtonSize, .icon = "ui/icon/replay", .term = "Replay"});
+    ui::TitleOnTop(popup);
     return &popup;
 }
 

@@ -20,6 +20,7 @@ Text* NameLabel(ui::Of plate, Vec2 at, Vec2 size) {
                             {.at = at, .size = size, .fontSize = size.y * 0.64f, .style = ui::TextStyle::Light});
     label->isRich = false;
     label->wraps = false;
+    label->ellipsizes = true;
     return label;
 }
 

@@ -14,6 +14,8 @@ using enum ui::TextStyle;
 
 constexpr Vec2 kRowSize{860, 220};
 constexpr Vec2 kButtonSize{220, 130};
+constexpr Vec2 kMissionsSize{960, 1300};
+constexpr Vec2 kMissionsAt{0, 20};
 
 /// A button's look without its workings: the row's one button lies over all three.
 Node* BuildFace(Node& face, std::string name, ui::Paint paint, std::string term) {
@@ -64,14 +66,17 @@ Animator* BuildSlidingCounter(DailyMissionPopup& popup) {
 }
 
 void BuildDailyReward(const GameScene& scene) {
+    // It opens over the missions, and its ribbon lies right on theirs rather than a step below it.
+    constexpr Vec2 kSize{920, 840};
+    constexpr float kTop = kMissionsAt.y + kMissionsSize.y / 2;
     auto& popup = ui::Popup<DailyRewardPopup>(
-        scene.popups, {.size = {920, 840}, .title = "DailyRewardTitle", .paint = ui::kPink, .at = {0, 160}});
+        scene.popups, {.size = kSize, .title = "DailyRewardTitle", .paint = ui::kPink, .at = {0, kTop - kSize.y / 2}});
     scene.game.dailyRewardPopup = &popup;
     Node& panel = ui::PanelOf(popup);
     popup.elementItemRewardDailies = BuildRewardCells<ElementItemRewardDaily>(panel, 10);
     ui::Label(panel, "detail", {.at = {0, 260}, .size = {780, 110}, .term = "DailyRewardDetail"});
     popup.claimdButton = ui::Button(panel, "claimdButton", {.at = {0, -280}, .term = "Claim"});
-    ui::Ambience(panel, "confetti", {ui::ConfettiBurst()});
+    ui::PopupConfetti(popup);
 }
 
 }  // namespace
@@ -86,8 +91,8 @@ void DressRewardCell(RewardCell& cell) {
 }
 
 void BuildMissions(const GameScene& scene) {
-    auto& popup =
-        ui::Popup<DailyMissionPopup>(scene.popups, {.size = {960, 1300}, .title = "MissionsTitle", .at = {0, 20}});
+    auto& popup = ui::Popup<DailyMissionPopup>(scene.popups,
+                                               {.size = kMissionsSize, .title = "MissionsTitle", .at = kMissionsAt});
     scene.game.dailyMissionPopup = &popup;
     popup.dailyMissionDatas = DailyMissionDatas::Load();
     Node& panel = ui::PanelOf(popup);

@@ -7,6 +7,7 @@
 #include "progression/share/SetWallPaperUI.h"
 #include "progression/share/ShareRecordUI.h"
 #include "scenes/GameScene.h"
+#include "scenes/foundation/SharedPopups.h"
 #include "scenes/foundation/Widgets.h"
 #include "scenes/kit/Kit.h"
 
@@ -22,7 +23,7 @@ void BuildShare(const GameScene& scene) {
 
     Node* viewfinder = ui::Cover(screen, "viewfinder");
     ui::Image(viewfinder, "frame", "stage/photo_frame", {.at = {0, 30}});
-    ui::Ribbon(viewfinder, "ShareTitle", {.at = {0, 650}, .size = {700, 0}});
+    ui::Ribbon(viewfinder, "ShareTitle", {.at = {0, kRewardedTitleY}, .size = {700, 0}});
     screen.objectsSetStateWhenShare = {viewfinder};
 
     screen.backButton = ui::CornerButton(screen, "backButton", ui::kRed, "ui/icon/close");

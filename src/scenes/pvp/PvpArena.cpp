@@ -10,28 +10,40 @@
 #include "scenes/pvp/PvpEffects.h"
 #include "scenes/pvp/PvpScene.h"
 #include "scenes/pvp/PvpWidgets.h"
+#include "scenes/pvp/UnitLook.h"
 
 namespace wk {
 namespace {
 
 // The arena measures in world units. It starts at the origin and moves down into battle.
 constexpr Vec2 kBoxSize{0.85f, 0.75f};
-constexpr Vec2 kUserFrontBox{0.58f, 1.95f};
+constexpr Vec2 kUserFrontBox{0, 1.95f};
 constexpr Vec2 kEnemyFrontBox{-0.58f, 3.95f};
 constexpr Vec2 kEnemyCentre{-0.2f, 4.7f};
 constexpr float kUnitScale = 0.18f;
 constexpr float kMainMonsterScale = 0.32f;
 /// Far to the side, but with all of the big monsters on a 9:16 screen.
 constexpr float kMainMonsterX = 2.04f;
+/// The user's grid is centred, and its big monster waits at its side before the fight.
+constexpr Vec2 kPrepareMainMonster{-kMainMonsterX, 0.2f};
+/// Further back than the team's front row, in the order of drawing.
+constexpr float kBehindTheTeam = 2.2f;
 constexpr Sorting kEffects{SortingLayer::Foreground, 1};
 constexpr Sorting kClouds{SortingLayer::Foreground, 2};
 
-/// Draws what stands lower on the ground over what stands behind it.
+/// Draws what stands lower on the ground over what stands behind it, as if it stood `behind` further back.
 class DepthSorted : public Component {
+public:
+    explicit DepthSorted(float behind = 0) : behind_(behind) {}
+
 protected:
     void LateUpdate() override {
-        node().sorting = Sorting{SortingLayer::World, static_cast<int>(-node().position.y * kPixelsPerUnit)};
+        const float depth = node().position.y + behind_;
+        node().sorting = Sorting{SortingLayer::World, static_cast<int>(-depth * kPixelsPerUnit)};
     }
+
+private:
+    float behind_;
 };
 
 Node* WeaponIn(Node& hand, std::string name, std::string_view picture) {
@@ -40,11 +52,17 @@ Node* WeaponIn(Node& hand, std::string name, std::string_view picture) {
 
 CharacterGameplayPvp& BuildUnit(Node& arena) {
     auto& unit = ui::Holder<CharacterGameplayPvp>(arena);
-    Node& node = unit.node();
-    node.Add<DepthSorted>();
-    unit.draggable = &node.Add<Draggable>();
-    ui::Group(node, "grip", {.at = {0, 0.55f}, .size = {0.75f, 1}})->Add<HitArea>();
-    ui::Sprite(node, "shadow", "pvp/prop/ring", {.at = {0, 0.02f}, .scale = 0.9f, .color = ui::kInk.WithAlpha(0.2f)});
+    Node& body = unit.node();
+    unit.draggable = &body.Add<Draggable>();
+    ui::Group(body, "grip", {.at = {0, 0.55f}, .size = {0.75f, 1}})->Add<HitArea>();
+
+    auto& look = body.Add<UnitLook>();
+    look.unit = &unit;
+    look.look = &body.AddChild("look");
+    look.userColor = PvpWidgets::kUserPaint.face;
+    look.enemyColor = PvpWidgets::kEnemyPaint.face;
+    Node& node = *look.look;
+    look.ring = ui::Sprite(node, "ring", "pvp/prop/team_ring", {.at = {0, 0.02f}, .scale = 0.95f});
 
     unit.characterManager = &BuildMonsterView(node);
     unit.characterManager->node().SetScale(kUnitScale);
@@ -116,6 +134,8 @@ GameobjectPooling* Missiles(Node& arena, std::string name, const char* picture, 
     return &pool;
 }
 
+/// On the arena, whose screen fit so scales the flight paths on a screen wider than 9:16, and which takes them along
+/// into battle.
 std::vector<Node*> Waypoints(Node& arena, std::initializer_list<Vec2> points) {
     std::vector<Node*> nodes;
     for (const Vec2 point : points) nodes.push_back(&arena.AddChild("waypoint", point));
@@ -124,7 +144,8 @@ std::vector<Node*> Waypoints(Node& arena, std::initializer_list<Vec2> points) {
 
 MainMonsterInBattlePvp& BuildMainMonster(Node& arena, Vec2 at, bool isRival) {
     auto& monster = ui::Holder<MainMonsterInBattlePvp>(arena, {.at = at});
-    monster.node().Add<DepthSorted>();
+    // The user's stands beside the team's grid and would cover its left column; it is drawn behind the team.
+    monster.node().Add<DepthSorted>(isRival ? 0 : kBehindTheTeam);
     monster.node().scale.x = isRival ? -1 : 1;
     const ui::Paint paint = isRival ? PvpWidgets::kEnemyPaint : PvpWidgets::kUserPaint;
     ui::Sprite(monster, "ring", "pvp/prop/ring", {.scale = 1.6f, .color = paint.face});
@@ -190,7 +211,7 @@ GameplayPvp& BuildPvpArena(Node& world) {
     battle.fithFarAttackPooling = Effects(arena, "fithFarAttackPooling", PvpEffects::Shot());
     battle.knockOutPooling = Effects(arena, "knockOutPooling", PvpEffects::KnockOut());
 
-    battle.pointPrepareBattleMainMonster = &arena.AddChild("pointPrepareBattleMainMonster", {-kMainMonsterX, 0.25f});
+    battle.pointPrepareBattleMainMonster = &arena.AddChild("pointPrepareBattleMainMonster", kPrepareMainMonster);
     battle.pointInBattleMainMonster = &arena.AddChild("pointInBattleMainMonster", {-kMainMonsterX, 1.5f});
     battle.userMainMonsterInBattlePvp = &BuildMainMonster(arena, {}, false);
     battle.enemyMainMonsterInBattlePvp = &BuildMainMonster(arena, {kMainMonsterX, 4.7f}, true);

@@ -21,6 +21,8 @@ PlayerDataShowMatching* BuildCard(Node& screen, std::string name, float y, float
     card.avatarImage = ui::Image(panel, "avatarImage", {}, {.at = {0, 170}, .size = {210, 210}});
     card.flagImage = ui::Image(panel, "flagImage", {}, {.at = {104, 104}, .size = {104, 80}, .rotation = -8});
     card.nameText = ui::Label(panel, "nameText", {.at = {0, 4}, .size = {390, 90}, .fontSize = 68});
+    card.nameText->wraps = false;
+    card.nameText->ellipsizes = true;
     Image* plate = ui::Pill(panel, "power", {.at = {0, -104}, .size = {350, 96}, .color = paint.face});
     ui::Image(plate, "sign", "ui/icon/swords", {.at = {-116, 0}, .size = {84, 84}});
     card.powerText = ui::Label(plate, "powerText",

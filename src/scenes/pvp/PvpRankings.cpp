@@ -23,6 +23,7 @@ PlayerInforCellViewPvp& BuildRow(Node& parent) {
     row.totalCupText =
         ui::Label(row, "totalCupText", {.at = {264, 6}, .size = {150, 80}, .fontSize = 48, .align = Align::Right});
     for (Text* text : {row.indexText, row.namePlayerText, row.totalCupText}) text->wraps = false;
+    row.namePlayerText->ellipsizes = true;
     ui::Image(row, "cup", "ui/icon/cup", {.at = {382, 6}, .size = {76, 76}});
     return row;
 }
@@ -47,6 +48,7 @@ RankPvpUI::PodiumPlace BuildPodiumPlace(Node& screen, int rank, Vec2 top, Color 
               "rank", {.text = std::to_string(rank)});
     place.nameText = ui::Label(place.object, "nameText", {.at = {0, -58}, .size = {280, 60}, .fontSize = 42});
     place.nameText->wraps = false;
+    place.nameText->ellipsizes = true;
     ui::Image(place.object, "cup", "ui/icon/cup", {.at = {-92, -120}, .size = {64, 64}});
     place.cupText =
         ui::Label(place.object, "cupText", {.at = {34, -120}, .size = {180, 64}, .style = ui::TextStyle::Outlined});

@@ -17,8 +17,9 @@ constexpr float kRowHeight = kSlotSize.y + kSlotGap;
 FoodShopRowCellView* BuildSlot(Node& row, float x) {
     const Image* card = ui::Card(row, "FoodShopRowCellView", {.at = {x, 0}, .size = kSlotSize});
     auto& slot = card->node().Add<FoodShopRowCellView>();
-    slot.iconImage = ui::Image(card, "iconImage", "", {.at = {0, 100}, .size = {180, 180}});
-    slot.nameText = ui::Label(card, "nameText", {.at = {0, -20}, .size = {250, 48}, .fontSize = 36});
+    slot.iconImage = ui::Image(card, "iconImage", "", {.at = {0, 118}, .size = {160, 160}});
+    // Two lines, so that a long name keeps the size of its neighbours.
+    slot.nameText = ui::Label(card, "nameText", {.at = {0, -8}, .size = {256, 84}, .fontSize = 36});
     const Vec2 at{0, -126};
     const Vec2 size{256, ui::kTouchSize.y};
     slot.priceButton = ui::Button(card, "priceButton", {.at = at, .size = size, .text = "0"});

@@ -22,8 +22,27 @@ void GymClaimPopup::SetClaimable(bool isClaimable) {
     claimX2Button->interactable = isClaimable;
 }
 
+void GymClaimPopup::OfferCoins(int coin) {
+    // A result that is already up is the same one's.
+    if (Opening()) return;
+    // Paid as the result shows, so that closing the app over it loses nothing; the claim counts them.
+    OfferStoredCoins(coin, coin > 0 ? Game().AddValueCoinCountLater(coin) : Callback{});
+}
+
+void GymClaimPopup::OfferStoredCoins(int coin, Callback count) {
+    if (Opening()) return;
+    coin_ = coin;
+    countCoins_ = std::move(count);
+}
+
 void GymClaimPopup::Pay(int times) {
-    if (coin_ > 0) Game().AddValueCoin(times * coin_);
+    const Callback count = std::exchange(countCoins_, {});
+    if (times > 1 && coin_ > 0) {
+        // Counts the first share with the video's.
+        Game().AddValueCoin((times - 1) * coin_);
+    } else if (count) {
+        count();
+    }
     Claimed();
 }
 

@@ -2,13 +2,14 @@
 
 #include <string_view>
 
+#include "engine/core/Callback.h"
 #include "foundation/screen/UIBase.h"
 
 namespace wk {
 
 class Button;
 
-/// What the gym's two results share: coins to claim once, or doubled for a video.
+/// What the gym's two results share: coins paid as the result shows, counted at the claim, or doubled for a video.
 class GymClaimPopup : public UIBase {
 public:
     Button* claimButton = nullptr;
@@ -19,13 +20,18 @@ protected:
 
     void Awake() override;
     void SetClaimable(bool isClaimable);
+    /// Stores the coins of the result at once; the claim counts them, and the video adds as much again.
+    void OfferCoins(int coin);
+    /// The same for coins already stored, which `count` counts.
+    void OfferStoredCoins(int coin, Callback count);
     /// The coins have been paid.
     virtual void Claimed() = 0;
 
-    int coin_ = 0;
-
 private:
     void Pay(int times);
+
+    int coin_ = 0;
+    Callback countCoins_;
 
     std::string_view placement_;
 };

@@ -14,7 +14,7 @@ GymCompleteUI::GymCompleteUI() : GymClaimPopup(DataGame::fb_Position_ClaimX2Comp
 
 void GymCompleteUI::ShowWithData(int repsCount, int coin, float expAdd) {
     repsCount_ = repsCount;
-    coin_ = coin;
+    OfferCoins(coin);
     expAdd_ = expAdd;
     repsCountText->SetText(Format("+{0}", repsCount));
     coinText->SetText(Format("+{0}", coin));

@@ -40,12 +40,9 @@ void GymEnergy::UpdateData() {
 }
 
 void GymEnergy::Recover() {
-    TimeSpan elapsed = GetSetTimeSave::GetTimeToNow(DataGame::dateTimeStartRecoveryEnergy);
-    // A clock turned back would hold the energy for as long again, so the period starts afresh instead.
-    if (elapsed < TimeSpan::zero()) {
-        GetSetTimeSave::SetTime(DataGame::dateTimeStartRecoveryEnergy);
-        elapsed = TimeSpan::zero();
-    }
+    const TimeSpan elapsed = GetSetTimeSave::GetTimeToNow(DataGame::dateTimeStartRecoveryEnergy);
+    // A stamp in the future (the clock was turned back): nothing moves until it has passed.
+    if (elapsed <= TimeSpan::zero()) return;
 
     const std::chrono::seconds period(recoveryOneEnergySecond);
     const TimeSpan begun = elapsed % period;

@@ -3,12 +3,14 @@
 #include "engine/anim/Animator.h"
 #include "engine/input/EventTrigger.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/util/ListExtension.h"
 #include "talking/gym/GymMode.h"
 #include "talking/gym/GymStageCompleteUI.h"
+#include "talking/gym/GymUI.h"
 #include "talking/minigame/MiniGameInTalkingManager.h"
 #include "talking/pet/TalkingManager.h"
 
@@ -65,6 +67,10 @@ void GymStageTalkingUI::UpdateDataWithStatusBody() {
     const StatusBodyGym status = MiniGames().gymMode->statusBodyGym;
     band_ = &BandOf(status);
     verdict_ = Judge(status);
+    // The verdict is paid as it is drawn, with the free entry that it spends: a kill during the show loses neither.
+    Preferences::SaveTogether together(Prefs());
+    MiniGames().gymUI->SpendContestEntry();
+    countCoins_ = verdict_.coinGetted > 0 ? Game().AddValueCoinCountLater(verdict_.coinGetted) : Callback{};
 }
 
 void GymStageTalkingUI::DarkenStage() {
@@ -126,7 +132,7 @@ void GymStageTalkingUI::EndShow() {
 void GymStageTalkingUI::Complete() {
     completeButton->node().SetActive(false);
     Audio().Stop(TypeAudio::Sound);
-    MiniGames().gymStageCompleteUI->ShowWithData(verdict_.score, verdict_.coinGetted);
+    MiniGames().gymStageCompleteUI->ShowWithData(verdict_.score, verdict_.coinGetted, std::exchange(countCoins_, {}));
 }
 
 }  // namespace wk

@@ -53,6 +53,8 @@ private:
 
     const BodyBand* band_ = nullptr;
     Verdict verdict_;
+    /// Counts the verdict's coins, stored as it was drawn.
+    Callback countCoins_;
     int indexAnimOld_ = 0;
     bool canChangeAnimRandom_ = false;
     bool isCanShowDoneButton_ = false;

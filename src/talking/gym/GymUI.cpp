@@ -113,8 +113,13 @@ void GymUI::EnterContest() {
         return;
     }
     LogEvent(DataGame::fbADS_REWARD_CLICK_xxx, DataGame::fb_Position_Muscle_Contest);
-    GetSetTimeSave::SetTime(DataGame::isFreeStageButton);
+    // Spent as the contest starts, in the save that pays it, so that a kill before then keeps it free.
+    isFreeContestDue_ = true;
     goOnStage();
+}
+
+void GymUI::SpendContestEntry() {
+    if (std::exchange(isFreeContestDue_, false)) GetSetTimeSave::SetTime(DataGame::isFreeStageButton);
 }
 
 Routine GymUI::FlyReward() {

@@ -58,6 +58,9 @@ public:
     /// Ends the workout and shows its one result, after the repetition under way if asked to.
     void HandleShowComplete(bool isWaitEndAnimation);
 
+    /// Spends the free contest when the one starting was entered so.
+    void SpendContestEntry();
+
     void UpdateValueStatus();
     void UpdateValuerepsText(std::string text);
     void UpdateValueTextEnergy(std::string text);
@@ -87,6 +90,8 @@ private:
     bool hasPressed_ = false;
     /// From the start of a workout until its result shows.
     bool isResultDue_ = false;
+    /// The contest about to start was entered for free.
+    bool isFreeContestDue_ = false;
     RoutineHandle workout_;
     Tween timeBar_;
 };

@@ -17,7 +17,9 @@ void LoseMiniGamePopup::Awake() {
 
 void LoseMiniGamePopup::ShowWithData(int score, int earnedCoin) {
     DRUtility::SetPauseGame(TagTimeScaleSet::LoseMiniGame);
-    totalCoinGetted_ = earnedCoin;
+    // Paid as the result shows, so that closing the app over it loses nothing; the popup's close counts them. A
+    // result that is already up is the same game's.
+    if (earnedCoin > 0 && !Opening()) countCoins_ = Game().AddValueCoinCountLater(earnedCoin);
     scoreText->SetText(Format("{0}: {1}", Translate("Score"), score));
     earnedCoinText->SetText(Format("{0}: {1} <sprite=0>", Translate("YouEarned"), earnedCoin));
 
@@ -37,7 +39,7 @@ void LoseMiniGamePopup::CallShowed() {
 
 void LoseMiniGamePopup::Hide() {
     UIBase::Hide();
-    if (totalCoinGetted_ > 0) Game().AddValueCoin(std::exchange(totalCoinGetted_, 0));
+    if (countCoins_) std::exchange(countCoins_, {})();
     BannerMrec::Instance().ToggleBannerMREC(false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Callback.h"
 #include "foundation/screen/UIBase.h"
 
 namespace wk {
@@ -7,7 +8,8 @@ namespace wk {
 class Button;
 class Text;
 
-/// The result of hit-the-mouse. It holds the game still, keeps the best score and pays as it closes.
+/// The result of hit-the-mouse. It holds the game still, keeps the best score and pays as it shows;
+/// the coin counter counts the coins as it closes.
 class LoseMiniGamePopup : public UIBase {
 public:
     Button* quitButton = nullptr;
@@ -29,7 +31,8 @@ private:
     void Replay();
     void SetAnswerable(bool isAnswerable);
 
-    int totalCoinGetted_ = 0;
+    /// Counts the coins of the game, already stored, when the popup closes.
+    Callback countCoins_;
 };
 
 }  // namespace wk

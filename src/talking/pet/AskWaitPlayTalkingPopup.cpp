@@ -1,5 +1,7 @@
 #include "talking/pet/AskWaitPlayTalkingPopup.h"
 
+#include <limits>
+
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
@@ -16,6 +18,8 @@ namespace {
 /// The countdown's term, which is also its tween's id.
 constexpr char kDetail[] = "DetailAskWaitPlayTalking";
 constexpr int kSecondsInMinute = 60;
+/// A clock set far back must not overflow the count.
+constexpr double kLongestWait = std::numeric_limits<int>::max() / 2.0;
 
 double SecondsLeft() {
     return AskWaitPlayTalkingPopup::secondWait -
@@ -49,9 +53,8 @@ void AskWaitPlayTalkingPopup::Hide() {
 }
 
 void AskWaitPlayTalkingPopup::UpdateData() {
-    // With the clock set back, the pet would sulk for as long again; the minute starts now instead.
-    if (SecondsLeft() > secondWait) GetSetTimeSave::SetTime(DataGame::dateTimeWaitPlayTalking);
-    const auto remaining = static_cast<float>(std::trunc(std::clamp(SecondsLeft(), 0.0, double{secondWait})));
+    // A stamp in the future (the clock was set back) holds the wait until a minute after it.
+    const auto remaining = static_cast<float>(std::trunc(std::clamp(SecondsLeft(), 0.0, kLongestWait)));
     const auto show = [this](float seconds) { ShowSecondsLeft(static_cast<int>(std::lround(seconds))); };
     show(remaining);
     Tweens::Kill(kDetail);
@@ -78,7 +81,12 @@ void AskWaitPlayTalkingPopup::SkipWithCoins() {
         return;
     }
     isPaying_ = true;
-    Game().AddValueCoin(-coinCanSkip);
+    {
+        // The wait that is paid for ends in the same save as the payment; the popup leaves a moment later.
+        const Preferences::SaveTogether together(Prefs());
+        Game().AddValueCoin(-coinCanSkip);
+        GetSetTimeSave::SetTime(DataGame::dateTimeWaitPlayTalking, DateTime());
+    }
     BlockInput(true);
     Tweens::Delay(*this, GameManager::kCoinSeconds, [this] {
         HandleHide();

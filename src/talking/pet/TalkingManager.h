@@ -175,6 +175,7 @@ private:
     void AnnounceNeed(StatusTalking room);
     void DrawAnger();
     void PayFullNeed(StatusTalking room);
+    void KeepPantry(FoodTalkingType eaten);
     void PayFullAnger();
 
     bool IsOccupied() const { return isStopAllHandle() || isDamage || isSleeping; }

@@ -1,3 +1,4 @@
+#include "dressup/album/AlbumManager.h"
 #include "engine/store/Preferences.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/saving/GetSetTimeSave.h"
@@ -88,6 +89,8 @@ void TalkingManager::RaiseByActivity(StatusTalking room, int amount) {
 
 void TalkingManager::RaiseNeed(StatusTalking room, int amount) {
     if (amount <= 0) return;
+    // A need that becomes full and the coins it pays reach the file together.
+    const Preferences::SaveTogether together(Prefs());
     PetNumber& need = NeedOf(room);
     const bool isNewlyFull = need.Add(amount);
     AnnounceNeed(room);
@@ -98,16 +101,28 @@ void TalkingManager::RaiseNeed(StatusTalking room, int amount) {
 }
 
 void TalkingManager::UpdateAllNumberStatus(const FoodTalkingInfor& item) {
+    // A full anger and its coins, too, are saved as one.
+    const Preferences::SaveTogether together(Prefs());
     if (item.angryPercent > 0 || item.foodTalkingType == FoodTalkingType::Energy) ApplyAngerOf(item);
     RaiseNeed(StatusTalking::Food, item.foodPercent);
     RaiseNeed(StatusTalking::Sleep, item.sleepPercent);
     RaiseNeed(StatusTalking::Toilet, item.toiletPercent);
+    KeepPantry(item.foodTalkingType);
+}
+
+void TalkingManager::KeepPantry(FoodTalkingType eaten) {
+    // What was eaten is written with what it did, so that a kill can neither bring it back nor lose its effect.
+    FoodTalkingOwersData::WriteFile(foodTalkingOwersData);
+    if (eaten == FoodTalkingType::NewMonster) MonstersData::WriteFile(Game().albumManager->monstersData);
 }
 
 void TalkingManager::ApplyAngerOf(const FoodTalkingInfor& item) {
     const bool isNewlyFull = angryNumber.Add(item.angryPercent);
     DrawAnger();
     if (MustCry()) StartRoutine(CryOverItem(item.foodTalkingType == FoodTalkingType::Toxic));
+    if (!angryNumber.IsFull()) return;
+    // A cry that has just begun takes the place of the dance.
+    SetStateFullStatus();
     if (isNewlyFull) PayFullAnger();
 }
 

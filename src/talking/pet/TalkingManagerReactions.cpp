@@ -1,5 +1,6 @@
 #include "engine/core/Random.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/store/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/popups/Surroundings.h"
@@ -124,7 +125,11 @@ void TalkingManager::SetStateFullStatus() {
 
 void TalkingManager::MonsterDamage() {
     if (isDamage || isStopAllHandle()) return;
-    if (angryNumber.Add(angryUpWhenDamageNumber)) PayFullAnger();
+    {
+        // The anger that becomes full and its coins reach the file together.
+        const Preferences::SaveTogether together(Prefs());
+        if (angryNumber.Add(angryUpWhenDamageNumber)) PayFullAnger();
+    }
     DrawAnger();
     StartRoutine(HitReaction());
 }

@@ -16,9 +16,8 @@ void BallItemGameInTalking::Awake() {
         if (std::exchange(isDragging, false) && touch.phase != TouchPhase::Canceled) Throw(touch.position);
     });
     rigidbody2D->node().Get<Collider2D>()->onCollisionEnter.Add(this, [this](const Collision2D& collision) {
-        // Settling on its cushion as the room opens is no bounce.
         const std::string& tag = collision.other->node().tag;
-        if (isPushEventFB && (tag == "Ground" || tag == "Box")) PlaySound(Clips().ballCollisionAudioClip);
+        if (tag == "Ground" || tag == "Box") PlaySound(Clips().ballCollisionAudioClip);
     });
 }
 
@@ -48,6 +47,7 @@ void BallItemGameInTalking::Throw(Vec2 finger) {
 
 void BallItemGameInTalking::OnDisable() {
     isDragging = false;
+    rigidbody2D->Stop();
     isPushEventFB = false;
     if (TalkingManager* pet = TalkingManager::Find()) {
         pet->isPlayingItemGame = false;

@@ -74,6 +74,7 @@ void TalkingUI::Show() {
 void TalkingUI::CallShowed() {
     UIBase::CallShowed();
     if (!Flag(DataGame::addCoinFirstToInTalking)) {
+        const Preferences::SaveTogether together(Prefs());
         SetFlag(DataGame::addCoinFirstToInTalking);
         Game().AddValueCoin(Project().coinFirstToTalkingInGame);
     } else if (Flag(DataGame::isCompleteTutorialDragToMonsterMainTalkingMonster)) {

@@ -86,7 +86,10 @@ void FoodShopRowCellView::GetForVideo() {
 }
 
 void FoodShopRowCellView::Receive(const FoodTalkingInfor& item) {
-    TalkingManager::Instance().foodTalkingOwersData.Add(item);
+    FoodTalkingOwersData& owned = TalkingManager::Instance().foodTalkingOwersData;
+    owned.Add(item);
+    // Kept at once, as its price is.
+    FoodTalkingOwersData::WriteFile(owned);
     Shop().textPooling->ShowText("+1", node().WorldPosition());
     CountForMissions(item.foodTalkingType);
 }

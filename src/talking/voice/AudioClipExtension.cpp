@@ -1,13 +1,14 @@
 #include "talking/voice/AudioClipExtension.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace wk {
 
 namespace AudioClipExtension {
 namespace {
+
+constexpr float kFullScale = 1;
 
 bool IsSound(float sample) { return sample != 0; }
 
@@ -38,13 +39,10 @@ int GetPositionStartSilenceFromEnd(std::span<const float> samples) {
     return static_cast<int>(found == samples.rend() ? std::ssize(samples) : samples.rend() - found) - 1;
 }
 
-AudioClip LouderUpTo(const AudioClip& clip, float gain, float loudestPeak) {
+AudioClip ChangeVolumnAudioClip(const AudioClip& clip, float percent) {
     std::vector<float> samples(clip.Samples().begin(), clip.Samples().end());
-    float peak = 0;
-    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
-    const float factor = peak * gain > loudestPeak ? loudestPeak / peak : gain;
-    for (float& sample : samples) sample *= factor;
-    return AudioClip::FromSamples("LouderClip", std::move(samples), clip.Channels(), clip.Frequency());
+    for (float& sample : samples) sample = std::clamp(sample * percent, -kFullScale, kFullScale);
+    return AudioClip::FromSamples("ChangeVolumnClip", std::move(samples), clip.Channels(), clip.Frequency());
 }
 
 }  // namespace AudioClipExtension

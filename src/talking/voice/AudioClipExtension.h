@@ -19,8 +19,9 @@ AudioClip TrimFromTo(const AudioClip& clip, int positionFrom, int positionTo);
 AudioClip TrimSilence(const AudioClip& clip, TypeTrim typeTrim);
 /// The index of the last sample that is not 0, or the last index when all are.
 int GetPositionStartSilenceFromEnd(std::span<const float> samples);
-/// Multiplies by `gain`, or by less where that would take the loudest sample past `loudestPeak`.
-AudioClip LouderUpTo(const AudioClip& clip, float gain, float loudestPeak);
+/// Multiplies every sample by `percent`. A sample taken past full scale is held at full scale, so that it does not
+/// wrap round into a crack.
+AudioClip ChangeVolumnAudioClip(const AudioClip& clip, float percent);
 
 }  // namespace AudioClipExtension
 

@@ -10,9 +10,8 @@ namespace {
 
 constexpr float kPauseBeforeListening = 0.7f;
 constexpr float kSoundPoll = 0.1f;
-/// A quiet take is raised this much at most, and a loud one only as far as a peak that sits with the effects.
+/// The pet says it back this much louder.
 constexpr float kGain = 3;
-constexpr float kLoudestPeak = 0.5f;
 
 }  // namespace
 
@@ -63,7 +62,7 @@ Routine MicroTalkingController::RecordLoop() {
         soundCheck_ = StartRoutine(CheckSound());
         co_await WaitForSilence();
 
-        const AudioClip take = AudioClipExtension::LouderUpTo(FinishTake(), kGain, kLoudestPeak);
+        const AudioClip take = AudioClipExtension::ChangeVolumnAudioClip(FinishTake(), kGain);
         if (!pet.SetStateTalking(reset)) co_return;
         isTalking = true;
         audioSource->Play(take);

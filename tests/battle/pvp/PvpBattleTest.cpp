@@ -9,6 +9,7 @@
 #include "dressup/album/AlbumManager.h"
 #include "engine/ui/Text.h"
 #include "foundation/tutorial/TutorialManager.h"
+#include "foundation/util/GenericObjectPool.h"
 #include "support/PvpApp.h"
 
 namespace wk {
@@ -116,6 +117,48 @@ TEST_F(PvpBattleTest, ASkillUsedOnTheMarchLandsAndABoosterMeanwhileIsLost) {
     Hud().thorBoosterUI->button->onClick();
     EXPECT_TRUE(RunUntil([] { return Rivals().empty(); }, 3));
     EXPECT_EQ(EventCount("ADS_REWARD_COMPLETED_Booster_Lightning"), 1);
+}
+
+TEST_F(PvpBattleTest, OnAScreenWiderThanNineBySixteenTheMissilesFlyPathsScaledLikeTheArena) {
+    struct Flight {
+        Vec2 end;
+        float top = -100;
+    };
+    // The bomb and then the rocket, as they fly in a fight on a screen of that size.
+    const auto fly = [this](Vec2 screen) {
+        screenSize = screen;
+        app->SetFocus(false);
+        Restart();
+        Prefs().SetInt("Rocket_count", 1);
+        StartFight(3);
+        RunFor(2);
+        MainMonsterInBattlePvp& monster = *Battle().userMainMonsterInBattlePvp;
+        std::vector<Flight> flights;
+        for (auto [pool, button] : {std::pair{monster.boomPooling, Hud().boomSkillElementUI->button},
+                                    std::pair{monster.rocketPooling, Hud().rocketBoosterUI->button}}) {
+            button->onClick();
+            Node* missile = nullptr;
+            EXPECT_TRUE(
+                RunUntil([&] { return !pool->pooling.empty() && (missile = pool->pooling[0])->IsActive(); }, 3));
+            Flight& flight = flights.emplace_back();
+            while (missile && missile->IsActive()) {
+                flight.top = std::max(flight.top, missile->WorldPosition().y);
+                Frames();
+            }
+            if (missile) flight.end = missile->WorldPosition();
+            EXPECT_TRUE(RunUntil([&] { return !monster.isAttacking; }, 3));
+        }
+        return flights;
+    };
+    const std::vector<Flight> tall = fly({1080, 1920});
+    const std::vector<Flight> wide = fly({1440, 1920});
+    ASSERT_EQ(wide.size(), 2);
+    constexpr float kScaler = 0.75f;
+    for (std::size_t missile = 0; missile < wide.size(); ++missile) {
+        EXPECT_NEAR(wide[missile].end.x, kScaler * tall[missile].end.x, 0.01f) << missile;
+        EXPECT_NEAR(wide[missile].end.y, kScaler * tall[missile].end.y, 0.01f) << missile;
+        EXPECT_NEAR(wide[missile].top, kScaler * tall[missile].top, 0.1f) << missile;
+    }
 }
 
 TEST_F(PvpBattleTest, AUnitWhoseTargetFallsOnTheWayFindsAnother) {

@@ -62,6 +62,39 @@ TEST_F(PvpLeagueTest, ADamagedFileOrOneWithoutTheUserIsSetAside) {
     }
 }
 
+TEST_F(PvpLeagueTest, NumbersBeyondTheIntRangeAreClampedAndTheLeagueIsKept) {
+    constexpr int kMostCups = 1'000'000'000;
+    struct Case {
+        const char* cups;
+        const char* rank;
+        const char* id;
+        int expectedCups;
+        int expectedId;
+    };
+    const Case cases[] = {
+        {"3000000000", "1", "7", kMostCups, 7},
+        {"-3000000000", "99999999999", "8", -kMostCups, 8},
+        {"1e30", "-1e30", "4294967296", kMostCups, std::numeric_limits<int>::max()},
+        {"18446744073709551615", "2", "-4294967296", kMostCups, std::numeric_limits<int>::min()},
+        {"1200.7", "3", "9", 1200, 9},
+    };
+    std::string rows;
+    for (const Case& c : cases) {
+        rows += fmt::format(R"({{"playerInforFakeRanking":{{"id":{},"name":"Rival"}},"totalCup":{},"numberRank":{}}},)",
+                            c.id, c.cups, c.rank);
+    }
+    rows += R"({"playerInforFakeRanking":{"id":-1,"name":"Player"},"totalCup":40})";
+    files.contents[kFile] = Base64::Encode(fmt::format(R"({{"playerInforRankingDataList":[{}]}})", rows));
+    Launch();
+    ASSERT_EQ(Rows().size(), std::size(cases) + 1);
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        EXPECT_EQ(Rows()[row]->totalCup, cases[row].expectedCups) << cases[row].cups;
+        EXPECT_EQ(Rows()[row]->Id(), cases[row].expectedId) << cases[row].id;
+    }
+    EXPECT_EQ(UserCups(), 40);
+    EXPECT_FALSE(files.contents.contains(fmt::format("{}.damaged", kFile)));
+}
+
 TEST_F(PvpLeagueTest, RivalsDriftOnceADayAndRowsFarBelowTheUserAreTrimmed) {
     Launch();
     const auto total = [] {
@@ -88,13 +121,14 @@ TEST_F(PvpLeagueTest, RivalsDriftOnceADayAndRowsFarBelowTheUserAreTrimmed) {
 
 TEST_F(PvpLeagueTest, ListAndPodiumShowOnlyTheRowsThatExist) {
     Store({300}, 10);
+    Prefs().SetString(DataGame::nameUser, "Kim");
     Launch();
     RankPvpUI& screen = *Pvp().rankPvpUI;
     screen.Show();
     RunFor(0.5f);
     EXPECT_EQ(screen.controllEndhanced->playerInforRankingList.size(), 2);
-    // Second place is the user, under the user's own name rather than the stored one.
-    EXPECT_EQ(screen.podium[1].nameText->GetText(), "You");
+    // Second place is the user, who is "Player" here whatever name the profile holds.
+    EXPECT_EQ(screen.podium[1].nameText->GetText(), "Player");
     EXPECT_FALSE(screen.podium[2].object->IsActive());
 }
 
@@ -108,6 +142,7 @@ TEST_F(PvpLeagueTest, TheUsersRowEndsAtItsNewRankWithTheCupsSaved) {
     } battles[] = {{7, "14"}, {63, "14"}, {1, "13"}, {274, "3"}, {100, "1"}};
     int total = 30;
     for (const auto& [cups, rank] : battles) {
+        League().AddUserCups(cups);
         screen.ShowWithAddCupUser(cups);
         ASSERT_TRUE(RunUntil([] { return !Game().ignoreRaycastUI->IsActive(); }, 3));
         total += cups;
@@ -125,12 +160,14 @@ TEST_F(PvpLeagueTest, TheRowsAroundTheUserKeepTheirRanksAndTheNewPlaceShowsOnlyW
     const ControllEndhancedListRanking& list = *screen.controllEndhanced;
     const auto isBlocked = [] { return Game().ignoreRaycastUI->IsActive(); };
 
+    League().AddUserCups(7);
     screen.ShowWithAddCupUser(7);
     ASSERT_TRUE(RunUntil([&] { return !isBlocked(); }, 3));
     ASSERT_EQ(list.playerInforRankingList.size(), 5);
     EXPECT_EQ(list.playerInforRankingList.back()->numberRank, 5);
     EXPECT_EQ(list.GetCell(PlayerInforFakeRanking::kUserId)->totalCupText->GetText(), "37");
 
+    League().AddUserCups(150);
     screen.ShowWithAddCupUser(150);
     RunFor(0.2f);
     const PlayerInforCellViewPvp* arrival = list.GetCell(PlayerInforRankingData::kArrivalId);

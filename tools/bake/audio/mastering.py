@@ -3,8 +3,8 @@ import numpy as np
 
 from . import RATE, BakeError, frames
 
-MUSIC_LOUDNESS_DB = -24  # over the whole loop, low enough that the quietest tap is heard above it
-EFFECT_LOUDNESS_DB = -16  # over the loudest moment
+MUSIC_LOUDNESS_DB = -28  # over the whole loop, low enough that every effect rises over its loudest beats
+EFFECT_LOUDNESS_DB = -15  # over the loudest moment
 MOMENT_SECONDS = 0.15
 KNEE, CEILING = 0.6, 0.85  # the encoder overshoots, so peaks stay well below full scale
 SILENCE = 1e-4

@@ -2,6 +2,7 @@
 
 #include "battle/pvp/PvpTutorial.h"
 #include "battle/pvp/gift/GiftItemPvp.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/Button.h"
 #include "foundation/Shortcuts.h"
 
@@ -56,7 +57,11 @@ void GiftPvpPopup::ClaimWithVideo() {
 
 void GiftPvpPopup::Claim(std::initializer_list<const GiftItemPvp*> items) {
     if (std::exchange(isClaim_, true)) return;
-    for (const GiftItemPvp* item : items) item->ClaimGift();
+    {
+        // The gifts and the day's stamp reach the file together.
+        Preferences::SaveTogether together(Prefs());
+        for (const GiftItemPvp* item : items) item->ClaimGift();
+    }
     Hide();
 }
 

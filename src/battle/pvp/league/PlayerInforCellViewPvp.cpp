@@ -1,6 +1,5 @@
 #include "battle/pvp/league/PlayerInforCellViewPvp.h"
 
-#include "battle/profile/InforUserPopup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "foundation/util/SaturatedSum.h"
@@ -20,8 +19,7 @@ void PlayerInforCellViewPvp::SetData(const RankingRow& row) {
     if (!row) return;
     bgCellImage->picture = row->Id() < 0 ? userSprite : otherSprite;
     indexText->SetText(row->numberRank > kLastNumberedRank ? "1000+" : std::to_string(row->numberRank));
-    namePlayerText->SetText(
-        StringExtension::Truncate(InforUserPopup::ShownName(row->playerInforFakeRanking), kNameLength));
+    namePlayerText->SetText(StringExtension::Truncate(row->playerInforFakeRanking.ShownName(), kNameLength));
     totalCupText->SetText(std::to_string(row->totalCup));
     flagImage->picture = row->playerInforFakeRanking.flagLeaderboardSprite;
 }

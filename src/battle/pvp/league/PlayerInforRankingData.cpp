@@ -1,5 +1,7 @@
 #include "battle/pvp/league/PlayerInforRankingData.h"
 
+#include <limits>
+
 #include "data/AllPlayerInforFakeRankingData.h"
 #include "engine/core/Json.h"
 #include "foundation/DataGame.h"
@@ -12,12 +14,13 @@ namespace {
 constexpr char kRowsMember[] = "playerInforRankingDataList";
 /// Out of reach of play, and leaves room to count on.
 constexpr int kMostCups = 1'000'000'000;
+using IntLimits = std::numeric_limits<int>;
 
 RankingRow ParseRow(const Json& json) {
     auto row = std::make_shared<PlayerInforRankingData>();
     row->playerInforFakeRanking = PlayerInforFakeRanking::FromJson(json["playerInforFakeRanking"]);
-    row->totalCup = std::clamp(json.Get("totalCup", 0), -kMostCups, kMostCups);
-    row->numberRank = json.Get("numberRank", 0);
+    row->totalCup = json.GetClamped("totalCup", 0, -kMostCups, kMostCups);
+    row->numberRank = json.GetClamped("numberRank", 0, IntLimits::min(), IntLimits::max());
     row->avatarName = json.Get("avatarName", "");
     row->LoadAvatarSprite();
     return row;

@@ -92,4 +92,8 @@ void PvpLeague::AddUserCups(int cups) {
     playerInforRankingDatas.WriteFile();
 }
 
+void PvpLeague::SetAsideUserCups(int cups) {
+    playerInforRankingUser->totalCup = SaturatedSum(playerInforRankingUser->totalCup, -cups);
+}
+
 }  // namespace wk

@@ -25,6 +25,9 @@ public:
     PlayerInforRankingData& GetPlayerInforUser() const { return *playerInforRankingUser; }
     /// Gives the user cups and writes the file.
     void AddUserCups(int cups);
+    /// For the after-battle ranking, which sets the rows out as they stood before cups that are already saved, and
+    /// gives them back as it counts them. It writes nothing, so the file keeps them meanwhile.
+    void SetAsideUserCups(int cups);
     void SaveDataAllPlayerInforRankingDataList() const { playerInforRankingDatas.WriteFile(); }
 
 private:

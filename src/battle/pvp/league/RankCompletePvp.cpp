@@ -32,7 +32,9 @@ void RankCompletePvp::ShowWithAddCupUser(int addCup) {
 
 Routine RankCompletePvp::ShowWithAddCupUserCoroutine(int addCup) {
     BlockInput(true);
+    // The result screen has saved the cups; the rows are set out as they stood, and each way gives them back.
     Pvp().league.UpdateData();
+    Pvp().league.SetAsideUserCups(addCup);
     controllEndhanced->LoadDataWithAddCupNew(addCup);
     const int userIndex = controllEndhanced->GetDataIndex(kUserId);
     const int arrivalIndex = controllEndhanced->GetDataIndex(PlayerInforRankingData::kArrivalId);
@@ -55,7 +57,7 @@ Routine RankCompletePvp::ShowWithAddCupUserCoroutine(int addCup) {
     BlockInput(false);
 }
 
-// Each way saves the cups before it shows them, so that quitting in the middle of it loses nothing.
+// Each way gives the cups back before it shows them; the file has held them since the result.
 
 Routine RankCompletePvp::CountUpInPlace(int addCup) {
     PlayerInforCellViewPvp& user = CellOf(kUserId);

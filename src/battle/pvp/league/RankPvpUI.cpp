@@ -1,6 +1,5 @@
 #include "battle/pvp/league/RankPvpUI.h"
 
-#include "battle/profile/InforUserPopup.h"
 #include "battle/pvp/PvpManager.h"
 #include "battle/pvp/league/ControllEndhancedListRanking.h"
 #include "battle/pvp/lobby/LobbyPvpUI.h"
@@ -18,8 +17,7 @@ constexpr int kRowsAboveUser = 2;
 void Fill(const RankPvpUI::PodiumPlace& place, const PlayerInforRankingData& row) {
     place.avatarImage->picture = row.avatarSprite;
     place.flagImage->picture = row.playerInforFakeRanking.flagLeaderboardSprite;
-    place.nameText->SetText(
-        StringExtension::Truncate(InforUserPopup::ShownName(row.playerInforFakeRanking), kNameLength));
+    place.nameText->SetText(StringExtension::Truncate(row.playerInforFakeRanking.ShownName(), kNameLength));
     place.cupText->SetText(std::to_string(row.totalCup));
 }
 

@@ -1,6 +1,5 @@
 #include "battle/pvp/matching/PlayerDataShowMatching.h"
 
-#include "battle/profile/InforUserPopup.h"
 #include "battle/pvp/league/PlayerInforRankingData.h"
 #include "dressup/monster/CharacterManager.h"
 #include "engine/ui/Image.h"
@@ -17,7 +16,7 @@ constexpr int kNameLength = 8;
 void PlayerDataShowMatching::SetData(const PlayerInforRankingData& row, const MonsterRef& monster, int power) {
     avatarImage->picture = row.avatarSprite;
     flagImage->picture = row.playerInforFakeRanking.flagSprite;
-    nameText->SetText(StringExtension::Truncate(InforUserPopup::ShownName(row.playerInforFakeRanking), kNameLength));
+    nameText->SetText(StringExtension::Truncate(row.playerInforFakeRanking.ShownName(), kNameLength));
     powerText->SetText(std::to_string(power));
     characterManager->node().SetActive(monster != nullptr);
     if (monster) characterManager->HandleShowMatchingPvp(monster);

@@ -54,6 +54,8 @@ void CompletePvpUI::RecordBattle(bool isWin) {
     const int turn = turnPvp = SaturatedSum(turnPvp, 1);
     LogEvent(isWin ? DataGame::fbPVP_WIN_x : DataGame::fbPVP_LOSE_x, ThreeDigits(turn));
     numberCupOriginClaim = isWin ? DrawCupsForWin(Pvp().league.GetNumberTopPlayerInforUser()) : DrawCupsForLoss();
+    // The cups are kept with the turn and the win; the collect buttons only show them, or add the video's share.
+    Pvp().league.AddUserCups(numberCupOriginClaim);
     if (isWin) RecordPvpWin();
     DRUtility::SetIntSave(DataGame::turnPlayPvp, turn);
 }
@@ -96,8 +98,11 @@ void CompletePvpUI::ClaimMultiplied() {
         isClaiming_ = false;
         multipleCup->ResumeChangeOptionMultiple();
     };
-    WatchVideo(
-        DataGame::fb_Position_CompletePvp, [this] { Collect(numberCupAdsClaim); }, resume);
+    const auto multiplied = [this] {
+        Pvp().league.AddUserCups(SaturatedSum(numberCupAdsClaim, -numberCupOriginClaim));
+        Collect(numberCupAdsClaim);
+    };
+    WatchVideo(DataGame::fb_Position_CompletePvp, multiplied, resume);
 }
 
 void CompletePvpUI::Collect(int cups) {

@@ -148,10 +148,7 @@ void CharacterRagdoll::OnImpact(const Collision2D& collision) {
     const std::string& tag = collision.other->node().tag;
     if (Smash().isDead || (tag != kGroundTag && tag != kBoxTag)) return;
     if (isUltimateShowing) {
-        const Vec2 normal = Normalized(collider2DMain->Bounds().Centre() - collision.point);
-        // Reflecting a direction that already leads away would turn it back into the wall.
-        const bool isLeaving = Dot(inDirectionUltimate_, normal) > 0;
-        Push(isLeaving ? inDirectionUltimate_ : Reflect(inDirectionUltimate_, normal));
+        Push(UltimateBounce(inDirectionUltimate_, collider2DMain->Bounds().Centre(), collision.point));
         ShowImpact(collision);
         Dameage(kUltimateDameageFactor * dameage);
     } else if (const auto amount = ImpactDameage(collision.relativeVelocity, powerDameage, dameage)) {
