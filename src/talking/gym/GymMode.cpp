@@ -38,7 +38,7 @@ void GymMode::OnApplicationFocus(bool hasFocus) {
 }
 
 void GymMode::UpdateStatusBody() {
-    ratioStatusBody = Prefs().GetFloat(DataGame::ratioStatusBody);
+    ratioStatusBody = std::max(0.0f, Prefs().GetFloat(DataGame::ratioStatusBody) - unshownGain_.value_or(0));
     statusBodyGym = StatusOfRatio(ratioStatusBody);
     Screen().UpdateValueStatus();
     SetAnimationGymPrepareToIdle();
@@ -49,8 +49,22 @@ void GymMode::ChangeRatioStatusBody(float change) {
     UpdateStatusBody();
 }
 
+void GymMode::StoreStatusBodyGain() {
+    constexpr float kStatusPerWorkout = 0.1f;
+    const float stored = Prefs().GetFloat(DataGame::ratioStatusBody);
+    const float raised = Clamp01(stored + kStatusPerWorkout);
+    // The bar goes on showing the body without it until the marker arrives.
+    unshownGain_ = unshownGain_.value_or(0) + std::max(0.0f, raised - stored);
+    DRUtility::SetFloatSave(DataGame::ratioStatusBody, raised);
+}
+
+void GymMode::ShowStatusBodyGain() {
+    unshownGain_.reset();
+    UpdateStatusBody();
+}
+
 void GymMode::ReduceRatioStatusBodyOnMinute() {
-    if (ratioStatusBody > 0) ChangeRatioStatusBody(-downStatusBodyOnMinuteEXP);
+    if (Prefs().GetFloat(DataGame::ratioStatusBody) > 0) ChangeRatioStatusBody(-downStatusBodyOnMinuteEXP);
 }
 
 void GymMode::UpdateRatioStatusBodyFocusInGame() {
