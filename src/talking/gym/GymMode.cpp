@@ -75,9 +75,16 @@ void GymMode::UpdateRatioStatusBodyFocusInGame() {
     if (minutes > 0) ChangeRatioStatusBody(-static_cast<float>(minutes) * downStatusBodyOnMinuteEXP);
 }
 
-void GymMode::LevelUp(int count) {
-    level = std::min(level + count, kTopLevel);
-    DRUtility::SetIntSave(DataGame::levelGym, level);
+GymMode::Progress GymMode::Gained(float expAdd) const {
+    const float experience = levelEXP + expAdd;
+    if (experience < kLevelEXP) return {level, experience};
+    const int next = std::min(level + 1, kTopLevel);
+    return {next, next < kTopLevel ? experience - kLevelEXP : kLevelEXP};
+}
+
+void GymMode::StoreProgress(Progress progress) {
+    DRUtility::SetIntSave(DataGame::levelGym, progress.level);
+    DRUtility::SetFloatSave(DataGame::levelEXPGym, progress.levelEXP);
 }
 
 float GymMode::GetDurationReducePinWithLevel() const {

@@ -48,7 +48,15 @@ public:
     /// Takes off what the body has lost since the app was last left.
     void UpdateRatioStatusBodyFocusInGame();
 
-    void LevelUp(int count);
+    /// A gym level and the experience towards the next.
+    struct Progress {
+        int level = 0;
+        float levelEXP = 0;
+    };
+    /// What experience makes of the level shown: one level at most, the rest carried over, even beyond a full bar.
+    Progress Gained(float expAdd) const;
+    /// Stores a workout's progress at once; `level` and `levelEXP` take it when the result has shown it.
+    static void StoreProgress(Progress progress);
     float GetDurationReducePinWithLevel() const;
     /// What the workout's repetitions are worth at this level.
     float EarnedEXP() const;

@@ -85,9 +85,6 @@ Routine GymUI::ShowResult(bool isWaitEndAnimation) {
     if (isWaitEndAnimation) co_await Until([&gym] { return !gym.isAnimationUpRepsRunning(); });
     gym.StopLifting();
     isResultDue_ = false;
-    // The body's gain is stored in the save of the coins, as the result shows: the popup and the flight only show it.
-    const Preferences::SaveTogether together(Prefs());
-    if (gym.repCount > 0) gym.StoreStatusBodyGain();
     MiniGames().gymCompleteUI->ShowWithData(gym.repCount, gym.repCount, gym.EarnedEXP());
 }
 
