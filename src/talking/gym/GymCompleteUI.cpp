@@ -32,7 +32,7 @@ void GymCompleteUI::ShowWithData(int repsCount, int coin, float expAdd) {
     }
     repsCountText->SetText(Format("+{0}", repsCount));
     coinText->SetText(Format("+{0}", coin));
-    processingEXPLevelImage->fillAmount = Clamp01(MiniGames().gymMode->levelEXP / GymMode::kLevelEXP);
+    processingEXPLevelImage->fillAmount = Clamp01(gym.levelEXP / GymMode::kLevelEXP);
     levelUpText->node().SetActive(false);
     DrawLevel();
     SetClaimable(false);
