@@ -57,12 +57,13 @@ CharacterGameplayPvp& BuildUnit(Node& arena) {
     ui::Group(body, "grip", {.at = {0, 0.55f}, .size = {0.75f, 1}})->Add<HitArea>();
 
     auto& look = body.Add<UnitLook>();
+    arena.Get<CrowdLook>()->looks.push_back(&look);
     look.unit = &unit;
     look.look = &body.AddChild("look");
     look.userColor = PvpWidgets::kUserPaint.face;
     look.enemyColor = PvpWidgets::kEnemyPaint.face;
     Node& node = *look.look;
-    look.ring = ui::Sprite(node, "ring", "pvp/prop/team_ring", {.at = {0, 0.02f}, .scale = 0.95f});
+    look.ring = ui::Sprite(node, "ring", "pvp/prop/team_ring", {.at = {0, 0.02f}});
 
     unit.characterManager = &BuildMonsterView(node);
     unit.characterManager->node().SetScale(kUnitScale);
@@ -200,6 +201,7 @@ GameplayPvp& BuildPvpArena(Node& world) {
     fitted.Add<ScaleObjectWithScreen>();
     auto& battle = *ui::Hidden(&ui::Holder<GameplayPvp>(fitted));
     Node& arena = battle.node();
+    arena.Add<CrowdLook>().battle = &battle;
     ui::Sprite(arena, "ground", "pvp/arena")->node().sorting = Sorting{SortingLayer::Background};
 
     battle.boxTileMapPvps = BuildBoxes(battle, "userBoxes", kUserFrontBox, -1, PvpWidgets::kUserPaint);
