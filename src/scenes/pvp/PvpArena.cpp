@@ -28,6 +28,9 @@ constexpr float kMainMonsterX = 2.04f;
 constexpr Vec2 kPrepareMainMonster{-kMainMonsterX, 0.2f};
 /// Further back than the team's front row, in the order of drawing.
 constexpr float kBehindTheTeam = 2.2f;
+/// Where a crowd's pictures may spread: from the user's last row to the rival's, and half a box past the grids' sides.
+constexpr Rect kSpreadGround{{-2.5f * kBoxSize.x, kUserFrontBox.y - 2 * kBoxSize.y},
+                             {2.5f * kBoxSize.x, kEnemyFrontBox.y + 2 * kBoxSize.y}};
 constexpr Sorting kEffects{SortingLayer::Foreground, 1};
 constexpr Sorting kClouds{SortingLayer::Foreground, 2};
 
@@ -201,7 +204,9 @@ GameplayPvp& BuildPvpArena(Node& world) {
     fitted.Add<ScaleObjectWithScreen>();
     auto& battle = *ui::Hidden(&ui::Holder<GameplayPvp>(fitted));
     Node& arena = battle.node();
-    arena.Add<CrowdLook>().battle = &battle;
+    auto& crowd = arena.Add<CrowdLook>();
+    crowd.battle = &battle;
+    crowd.ground = kSpreadGround;
     ui::Sprite(arena, "ground", "pvp/arena")->node().sorting = Sorting{SortingLayer::Background};
 
     battle.boxTileMapPvps = BuildBoxes(battle, "userBoxes", kUserFrontBox, -1, PvpWidgets::kUserPaint);

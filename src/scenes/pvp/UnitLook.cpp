@@ -12,13 +12,13 @@ namespace {
 
 // In the arena's units, where a fighter's picture is about 0.75 wide and 1.2 tall.
 /// Closer than this, two pictures cover each other's faces and rings.
-constexpr float kCrowdedWithin = 1.0f;
+constexpr float kCrowdedWithin = 1.15f;
 /// How far a picture may stray from its fighter.
-constexpr float kMostOffset = 1.1f;
+constexpr float kMostOffset = 1.4f;
 /// Rivals lean apart harder, so that the two sides of a clash stay told apart.
 constexpr float kRivalPush = 1.5f;
 /// How hard a picture is pulled back onto its fighter, against the push of the crowd.
-constexpr float kSettle = 0.3f;
+constexpr float kSettle = 0.2f;
 /// Per second: how fast a picture follows the push; low enough that a thick crowd does not shake.
 constexpr float kEase = 5;
 /// Per second: the fastest a picture slides beside its fighter, so that the spread reads as a lean, not a jump.
@@ -36,6 +36,14 @@ Vec2 TieBreak(const CharacterGameplayPvp& unit, bool isFirst) {
 Vec2 Clamped(Vec2 value, float most) {
     const float length = Length(value);
     return length > most ? value * (most / length) : value;
+}
+
+/// The offset that keeps the picture inside `ground`, or no further out than its fighter.
+Vec2 OnGround(Vec2 at, Vec2 offset, const Rect& ground) {
+    const Vec2 drawn = at + offset;
+    return Vec2{std::clamp(drawn.x, std::min(ground.min.x, at.x), std::max(ground.max.x, at.x)),
+                std::clamp(drawn.y, std::min(ground.min.y, at.y), std::max(ground.max.y, at.y))} -
+           at;
 }
 
 }  // namespace
@@ -83,7 +91,8 @@ void CrowdLook::Spread(float ease) {
         }
         // Once the fight ends the crowd no longer pushes, and the pictures settle back onto their fighters.
         const Vec2 step = Clamped((push - look.offset * kSettle) * ease, mostStep);
-        look.offset = Clamped(look.offset + (isCrowding ? step : -Clamped(look.offset, mostStep)), kMostOffset);
+        const Vec2 offset = Clamped(look.offset + (isCrowding ? step : -Clamped(look.offset, mostStep)), kMostOffset);
+        look.offset = OnGround(look.node().position, offset, ground);
     }
 }
 

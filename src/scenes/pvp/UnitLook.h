@@ -39,6 +39,8 @@ public:
     GameplayPvp* battle = nullptr;
     /// Every fighter's look that the arena has built, in play or not.
     std::vector<UnitLook*> looks;
+    /// In the arena's units: a spread picture stays on the ground inside this, unless its fighter stands outside.
+    Rect ground;
 
 protected:
     void LateUpdate() override;
