@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Singleton.h"
+#include "engine/ui/Canvas.h"
 #include "support/TestApp.h"
 
 namespace wk {
@@ -145,6 +146,22 @@ TEST_F(SceneTest, StoppingARoutineStopsTheOneItWaitsIn) {
     EXPECT_EQ(steps, 2);
 }
 
+TEST_F(SceneTest, ALookupSeesComponentsAddedAfterItAndUnitsFollowTheNearestMarker) {
+    Node& canvas = Scenes::Persistent().AddChild("canvas");
+    Node& world = canvas.AddChild("world").AddChild("deeper");
+    EXPECT_EQ(world.Get<Recorder>(), nullptr);
+    const Recorder& recorder = world.Add<Recorder>();
+    EXPECT_EQ(world.Get<Recorder>(), &recorder);
+    EXPECT_EQ(world.Get<Component>(), &recorder);
+
+    EXPECT_EQ(PixelSizeAt(world), 1 / kPixelsPerUnit);
+    canvas.Add<PixelUnits>();
+    EXPECT_EQ(PixelSizeAt(world), 1);
+    world.Parent()->Add<WorldUnits>();
+    EXPECT_EQ(PixelSizeAt(world), 1 / kPixelsPerUnit);
+    EXPECT_EQ(PixelSizeAt(canvas), 1);
+}
+
 TEST_F(SceneTest, AReparentedNodeKeepsItsPlaceInTheWorld) {
     Node& box = Scenes::Persistent().AddChild("box", {2, 1});
     box.SetScale(4);
@@ -154,6 +171,10 @@ TEST_F(SceneTest, AReparentedNodeKeepsItsPlaceInTheWorld) {
     EXPECT_LT(Distance(node.position, {0.5f, 0}), 1e-5f);
     EXPECT_LT(Distance(node.WorldScale(), {1, 1}), 1e-5f);
     EXPECT_EQ(node.WorldRotation(), 0);
+
+    const Affine boxToWorld = box.ToWorld();
+    EXPECT_EQ(node.ToWorld(box, boxToWorld).origin, node.ToWorld().origin);
+    EXPECT_LT(Distance(node.RectIn(box).max, {0.5f, 0}), 1e-5f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Json.h"
+#include "engine/gfx/DrawList.h"
 #include "engine/skeleton/BoneDriver.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "support/TestApp.h"
@@ -99,6 +100,32 @@ TEST_F(SkeletonTest, ADrivenBoneCarriesItsChildrenWhateverTheAnimationSays) {
     driver.Add<BoneDriver>(skeleton, "arm");
     Frames(10);
     EXPECT_LT(Distance(hand.WorldPosition(), {3, 3.5f}), 0.001f);
+}
+
+TEST_F(SkeletonTest, OutOfViewItPlaysOnUnposedAndIsPosedBeforeItIsDrawnAgain) {
+    const auto isDrawn = [this] {
+        return std::ranges::any_of(CollectDrawList(),
+                                   [this](const DrawItem& item) { return item.graphic == &skeleton; });
+    };
+    const Node& hand = skeleton.AddFollower("hand");
+    skeleton.node().drawBounds = Rect::Around({}, {2, 2});
+    skeleton.node().position = {100, 0};
+    skeleton.SetAnimation("Lift", false);
+    Frames();
+    EXPECT_FALSE(isDrawn());
+    const Vec2 handBefore = hand.WorldPosition();
+    const float angleBefore = ArmAngle();
+    RunFor(0.5f);
+    EXPECT_EQ(ArmAngle(), angleBefore);
+    EXPECT_FALSE(isDrawn());
+    EXPECT_EQ(hand.WorldPosition(), handBefore);
+
+    skeleton.node().position = {};
+    EXPECT_TRUE(isDrawn());
+    EXPECT_NEAR(ArmAngle(), 45, 2);
+    EXPECT_NE(hand.WorldPosition(), handBefore);
+    RunFor(0.25f);
+    EXPECT_NEAR(ArmAngle(), 67.5f, 2);
 }
 
 TEST_F(SkeletonTest, RefusesUnsoundFiles) {

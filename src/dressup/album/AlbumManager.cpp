@@ -2,9 +2,11 @@
 
 #include "ads/AdsManager.h"
 #include "dressup/album/AlbumUI.h"
+#include "dressup/album/EffectDancingOnStage.h"
 #include "dressup/album/StageInLandAlbum.h"
 #include "dressup/album/TextScoreMonster.h"
 #include "dressup/editor/GameplayUI.h"
+#include "dressup/monster/CharacterManager.h"
 #include "dressup/monster/CharacterManagerPooling.h"
 #include "engine/input/PanZoom.h"
 #include "foundation/Shortcuts.h"
@@ -188,6 +190,18 @@ void AlbumManager::UpdateBadges() {
 void AlbumManager::UpdateCountText() {
     Overlay().ShowValueMonsterInAlbum(
         fmt::format("{:02}/{:02}", characterManagerInAlbum.size(), countMonsterOnAlbumMax));
+}
+
+// Every stage counts the monsters on it in the same frame, and a large album does not fit in the processor's caches.
+const std::vector<Rect>& AlbumManager::FeetOnMap() {
+    if (std::exchange(feetOnMapFrame_, Time::FrameCount()) == Time::FrameCount()) return feetOnMap_;
+    feetOnMap_.clear();
+    for (const CharacterManager* view : characterManagerInAlbum) {
+        if (view->node().IsActive()) {
+            feetOnMap_.push_back(view->node().Get<EffectDancingOnStage>()->colliderDetect->RectIn(*bgAlbumObject));
+        }
+    }
+    return feetOnMap_;
 }
 
 bool AlbumManager::IsUnlockAllStage() const {

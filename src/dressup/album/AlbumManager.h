@@ -76,6 +76,9 @@ public:
     void ShowBin();
     void HideBin();
 
+    /// The feet of the views on the map that are switched on, in the map's space, as they stand in this frame.
+    const std::vector<Rect>& FeetOnMap();
+
     StageInLandAlbum& GetStageTutorial() const { return *stageInLandAlbums.front(); }
     bool IsUnlockAllStage() const;
 
@@ -104,6 +107,8 @@ private:
     Vec2 localPositionMonsterStartDrag_;
     /// The intro has run since the app started.
     bool isReviewFirsted_ = false;
+    std::vector<Rect> feetOnMap_;
+    int feetOnMapFrame_ = -1;
 };
 
 }  // namespace wk

@@ -2,9 +2,7 @@
 
 #include "dressup/album/AlbumManager.h"
 #include "dressup/album/AlbumUI.h"
-#include "dressup/album/EffectDancingOnStage.h"
 #include "dressup/album/SkeletonColorCustom.h"
-#include "dressup/monster/CharacterManager.h"
 #include "engine/gfx/Sprite.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
@@ -30,12 +28,21 @@ constexpr float kMaskEndScale = 1.5f;
 
 }  // namespace
 
+// Stages and monsters stand on the map, so whether they overlap does not depend on where the map is shown.
 StageInLandAlbum* StageUnder(const Node& feet) {
-    const Rect area = feet.WorldRect();
+    const Rect area = feet.RectIn(*Game().albumManager->bgAlbumObject);
     for (StageInLandAlbum* stage : Game().albumManager->stageInLandAlbums) {
-        if (stage->node().IsShown() && stage->boxColliderDetect->WorldRect().Overlaps(area)) return stage;
+        if (stage->node().IsShown() && stage->AreaOnMap().Overlaps(area)) return stage;
     }
     return nullptr;
+}
+
+Rect StageInLandAlbum::AreaOnMap() const {
+    // Every monster asks within the same frame.
+    if (std::exchange(areaOnMapFrame_, Time::FrameCount()) != Time::FrameCount()) {
+        areaOnMap_ = boxColliderDetect->RectIn(*Game().albumManager->bgAlbumObject);
+    }
+    return areaOnMap_;
 }
 
 StageInLandAlbum* LockedStageUnder(const Node& feet) {
@@ -93,12 +100,9 @@ void StageInLandAlbum::PlayUnlock() {
 }
 
 int StageInLandAlbum::CountMonsters() const {
-    const Rect box = boxColliderDetect->WorldRect();
-    const auto standsHere = [&box](const CharacterManager* view) {
-        return view->node().IsActive() &&
-               box.Overlaps(view->node().Get<EffectDancingOnStage>()->colliderDetect->WorldRect());
-    };
-    return static_cast<int>(std::ranges::count_if(Game().albumManager->characterManagerInAlbum, standsHere));
+    const Rect box = AreaOnMap();
+    return static_cast<int>(std::ranges::count_if(Game().albumManager->FeetOnMap(),
+                                                  [&box](const Rect& feet) { return box.Overlaps(feet); }));
 }
 
 void StageInLandAlbum::DetectMonster() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
 namespace wk {
@@ -53,6 +54,8 @@ public:
     void DetectMonster();
     void SaveSecondProcessing() const;
     bool IsUnlock() const { return stateStageInLandAlbum == StateStageInLandAlbum::Collect; }
+    /// The detection box in the space of the album's map.
+    Rect AreaOnMap() const;
 
 protected:
     void Awake() override;
@@ -72,6 +75,8 @@ private:
     int secondCollect_ = 0;
     int secondProcessing_ = 0;
     bool isInitData_ = false;
+    mutable Rect areaOnMap_;
+    mutable int areaOnMapFrame_ = -1;
 };
 
 /// The stage of an open land that the node's rectangle overlaps, if any.

@@ -8,8 +8,13 @@ namespace wk {
 namespace {
 
 /// `item` carries what the node inherits.
-void Collect(const Node& node, DrawItem item, bool takesInput, std::vector<DrawItem>& list) {
+void Collect(const Node& node, DrawItem item, bool takesInput, const Rect& view, std::vector<DrawItem>& list) {
     item.toWorld = item.toWorld * node.ToParent();
+    if (node.drawBounds) {
+        const bool isOut = !item.toWorld.Bounds(*node.drawBounds).Overlaps(view);
+        MarkOutOfView(node, isOut);
+        if (isOut) return;
+    }
     item.alpha *= node.alpha;
     takesInput = takesInput && node.takesInput;
     if (node.sorting) {
@@ -18,15 +23,17 @@ void Collect(const Node& node, DrawItem item, bool takesInput, std::vector<DrawI
     }
     item.sorting.takesInput = item.sorting.takesInput && takesInput;
     for (Graphic* graphic : node.Graphics()) {
+        if (!graphic->IsEnabled()) continue;
+        graphic->PrepareToDraw();
         item.graphic = graphic;
-        if (graphic->IsEnabled()) list.push_back(item);
+        list.push_back(item);
     }
     if (node.clipsChildren) {
         const Rect bounds = item.toWorld.Bounds(node.LocalRect());
         item.clip = item.clip ? item.clip->Intersection(bounds) : bounds;
     }
     for (const auto& child : node.Children()) {
-        if (child->IsShown()) Collect(*child, item, takesInput, list);
+        if (child->IsShown()) Collect(*child, item, takesInput, view, list);
     }
 }
 
@@ -39,7 +46,7 @@ bool Catches(const DrawItem& item, Vec2 world) {
 
 std::vector<DrawItem> CollectDrawList() {
     std::vector<DrawItem> list;
-    Collect(Scenes::Root(), {.alpha = 1}, true, list);
+    Collect(Scenes::Root(), {.alpha = 1}, true, Camera::Main().View(), list);
     std::ranges::stable_sort(list, {},
                              [](const DrawItem& item) { return std::pair(item.sorting.layer, item.sorting.order); });
     return list;

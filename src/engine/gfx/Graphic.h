@@ -15,6 +15,8 @@ public:
     bool raycastTarget = false;
 
     /// `toWorld` maps the node's own space; `tint` is `color` with the inherited opacity.
+    /// As the frame's draw list is made, before any node below this one is looked at.
+    virtual void PrepareToDraw() {}
     virtual void Draw(Painter& /*painter*/, const Affine& /*toWorld*/, Color /*tint*/) {}
     virtual bool Contains(Vec2 local) const { return node().LocalRect().Contains(local); }
 };

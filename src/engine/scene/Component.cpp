@@ -4,6 +4,7 @@
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace wk {
 
@@ -34,10 +35,13 @@ void Component::Invoke(std::string_view name, float delay, Callback callback) {
     Tweens::Delay(*this, delay, std::move(callback)).SetId(Tweens::IdOf(*this, name));
 }
 
+// One tween a call, as there may be thousands of them.
 void Component::InvokeRepeating(std::string_view name, float delay, float period, Callback callback) {
-    Sequence calls(*this);
-    calls.AppendCallback(std::move(callback)).AppendInterval(period);
-    calls.SetDelay(delay).SetLoops(kForever).SetId(Tweens::IdOf(*this, name));
+    const std::shared_ptr<TweenState> calls = Service<TweenRunner>().Make(*this, period);
+    calls->delay = delay;
+    calls->loops = kForever;
+    calls->onRound = std::move(callback);
+    calls->id = Tweens::IdOf(*this, name);
 }
 
 void Component::CancelInvoke(std::string_view name) { Tweens::Kill(Tweens::IdOf(*this, name)); }

@@ -21,8 +21,14 @@ Node& Node::AddChild(std::string childName, Vec2 at) {
 void Node::Adopt(std::unique_ptr<Component> component) {
     component->node_ = this;
     if (auto* graphic = dynamic_cast<Graphic*>(component.get())) graphics_.push_back(graphic);
+    // Of two markers on one node, the one of the finer units wins.
+    if (const auto* units = dynamic_cast<const UnitsMarker*>(component.get());
+        units && (!units_ || units->PixelSize() > units_->PixelSize())) {
+        units_ = units;
+    }
     if (isShown_) Service<World>().WakeLater(*component);
     components_.push_back(std::move(component));
+    lookups_.clear();
 }
 
 Node* Node::Find(std::string_view wanted) const {
@@ -32,6 +38,15 @@ Node* Node::Find(std::string_view wanted) const {
     }
     return nullptr;
 }
+
+bool Node::WasOutOfView() const {
+    for (const Node* node = this; node; node = node->parent_) {
+        if (node->drawBounds && node->wasOutOfView_) return true;
+    }
+    return false;
+}
+
+void MarkOutOfView(const Node& node, bool isOut) { node.wasOutOfView_ = isOut; }
 
 bool Node::IsUnder(const Node& ancestor) const { return this == &ancestor || (parent_ && parent_->IsUnder(ancestor)); }
 
@@ -135,6 +150,12 @@ Vec2 Node::AnchorPoint() const {
 
 Affine Node::ToParent() const { return Affine::Of(AnchorPoint() + position, rotation, scale); }
 Affine Node::ToWorld() const { return parent_ ? parent_->ToWorld() * ToParent() : ToParent(); }
+
+// Multiplies in the order of `ToWorld()`, and so gives the very same numbers.
+Affine Node::ToWorld(const Node& ancestor, const Affine& ancestorToWorld) const {
+    if (this == &ancestor) return ancestorToWorld;
+    return parent_ ? parent_->ToWorld(ancestor, ancestorToWorld) * ToParent() : ToParent();
+}
 void Node::SetWorldPosition(Vec2 world) { position = (parent_ ? parent_->WorldToLocal(world) : world) - AnchorPoint(); }
 float Node::WorldRotation() const { return rotation + (parent_ ? parent_->WorldRotation() : 0); }
 void Node::SetWorldRotation(float degrees) { rotation = degrees - (parent_ ? parent_->WorldRotation() : 0); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -30,6 +31,13 @@ struct Anchors {
 
 enum class Keep { Local, World };
 
+/// Sets the units in which its node, and all below it down to the next such node, measure.
+class UnitsMarker : public Component {
+public:
+    /// How many of the node's own units one canvas pixel measures.
+    virtual float PixelSize() const = 0;
+};
+
 /// A place in the scene. Under a canvas its units are canvas pixels, elsewhere world units; y is up in both.
 class Node final : public Object {
 public:
@@ -54,6 +62,9 @@ public:
     bool takesInput = true;
     /// What lies below this node is drawn and tapped only inside its rectangle.
     bool clipsChildren = false;
+    /// Where set, all that this node and those below it draw lies inside this rectangle of its own space. While the
+    /// rectangle is out of the camera's view, they are neither drawn nor tapped, and their skeletons are not posed.
+    std::optional<Rect> drawBounds;
 
     Node& AddChild(std::string childName = {}, Vec2 at = {});
     Node* Parent() const { return parent_; }
@@ -86,10 +97,16 @@ public:
     }
     template <class T>
     T* Get() const {
-        for (const auto& component : components_) {
-            if (T* found = dynamic_cast<T*>(component.get())) return found;
+        const std::type_info* type = &typeid(T);
+        for (const Lookup& lookup : lookups_) {
+            if (lookup.type == type) return static_cast<T*>(lookup.found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& component : components_) {
+            if ((found = dynamic_cast<T*>(component.get()))) break;
+        }
+        lookups_.push_back({type, found});
+        return found;
     }
     template <class T>
     std::vector<T*> GetAll() const {
@@ -119,6 +136,10 @@ public:
         return all.empty() ? nullptr : all.front();
     }
     const std::vector<Graphic*>& Graphics() const { return graphics_; }
+    /// The marker among the node's own components, if any.
+    const UnitsMarker* Units() const { return units_; }
+    /// The `drawBounds` of this node or of one above it lay out of the camera's view when the frame was last drawn.
+    bool WasOutOfView() const;
 
     void SetScale(float uniform) { scale = {uniform, uniform}; }
     /// The node's rectangle about its own origin.
@@ -127,6 +148,10 @@ public:
     Rect WorldRect() const { return ToWorld().Bounds(LocalRect()); }
     Affine ToParent() const;
     Affine ToWorld() const;
+    /// The same as `ToWorld()`, from the known world transform of a node above this one: for many nodes below one.
+    Affine ToWorld(const Node& ancestor, const Affine& ancestorToWorld) const;
+    /// The upright bounds of the node's rectangle in the space of a node above it.
+    Rect RectIn(const Node& ancestor) const { return ToWorld(ancestor, {}).Bounds(LocalRect()); }
     Vec2 WorldPosition() const { return ToWorld().origin; }
     void SetWorldPosition(Vec2 world);
     float WorldRotation() const;
@@ -138,6 +163,7 @@ public:
 private:
     friend class Component;
     friend class World;
+    friend void MarkOutOfView(const Node& node, bool isOut);
 
     void Adopt(std::unique_ptr<Component> component);
     std::unique_ptr<Node> Detach();
@@ -147,13 +173,26 @@ private:
     std::vector<Component*> AllComponents() const;
     Vec2 AnchorPoint() const;
 
+    /// What `Get` has found, or not, since the last component was added.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
     std::vector<Graphic*> graphics_;
+    const UnitsMarker* units_ = nullptr;
+    /// Written as the draw list is made.
+    mutable bool wasOutOfView_ = false;
     bool isActive_ = true;
     bool isShown_ = false;
 };
+
+/// For the draw list, which keeps what `WasOutOfView` tells.
+void MarkOutOfView(const Node& node, bool isOut);
 
 /// Wakes what has been added since the last update, now that it is wired.
 void WakeNewComponents();

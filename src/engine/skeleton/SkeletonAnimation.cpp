@@ -99,6 +99,7 @@ void SkeletonAnimation::ClearTracks() {
 }
 
 TrackEntry& SkeletonAnimation::Replace(std::shared_ptr<TrackEntry> entry) {
+    CatchUp();
     ClearTracks();
     StartMix();
     return *entries_.emplace_back(std::move(entry));
@@ -119,6 +120,7 @@ void SkeletonAnimation::Update() {
     const std::shared_ptr<TrackEntry> playing = entries_.front();
     playing->Advance(seconds);
     if (entries_.size() > 1 && entries_.front() == playing && playing->hasEnded_) {
+        CatchUp();
         entries_.erase(entries_.begin());
         StartMix();
     }
@@ -155,12 +157,31 @@ Affine SkeletonAnimation::BoneInNode(std::size_t bone, float pixelSize) const {
     return {bones_[bone].x, bones_[bone].y, bones_[bone].origin * pixelSize};
 }
 
+void SkeletonAnimation::LateUpdate() {
+    // Should it come into view, it is posed before it is drawn.
+    if (node().WasOutOfView()) {
+        isPoseBehind_ = true;
+    } else {
+        Apply();
+    }
+}
+
+void SkeletonAnimation::PrepareToDraw() {
+    if (isPoseBehind_) Apply();
+}
+
 void SkeletonAnimation::Apply() {
     if (!data_) return;
     const float pixelSize = PixelSizeAt(node());
     Sample();
     PlaceBones(pixelSize);
     MoveFollowers(pixelSize);
+    isPoseBehind_ = false;
+}
+
+// A mix fades from the pose that would be on screen.
+void SkeletonAnimation::CatchUp() {
+    if (isPoseBehind_) Sample();
 }
 
 void SkeletonAnimation::Sample() {

@@ -57,11 +57,13 @@ public:
     Node& AddFollower(std::string_view bone);
     /// From now on the bone takes the position and rotation of `driver`, whatever the animation says.
     void Drive(std::string_view bone, Node& driver);
-    /// Maps the bone's space, in the node's units, into the world.
+    /// Maps the bone's space, in the node's units, into the world, as last posed.
     Affine BoneToWorld(std::string_view bone) const;
-    /// Poses the bones and their followers now; that also happens by itself once a frame.
+    /// Poses the bones and their followers now. That also happens by itself once a frame while it is in view, and
+    /// before it is drawn.
     void Apply();
 
+    void PrepareToDraw() override;
     void Draw(Painter& painter, const Affine& toWorld, Color tint) override;
     /// The node's rectangle when it has a size, otherwise the pictures shown.
     bool Contains(Vec2 local) const override;
@@ -69,7 +71,7 @@ public:
 protected:
     void OnEnable() override { Apply(); }
     void Update() override;
-    void LateUpdate() override { Apply(); }
+    void LateUpdate() override;
     void OnDisable() override;
 
 private:
@@ -80,6 +82,8 @@ private:
 
     TrackEntry& Replace(std::shared_ptr<TrackEntry> entry);
     void StartMix();
+    /// Brings a pose that has been left behind out of view up to the present.
+    void CatchUp();
     void Sample();
     void PlaceBones(float pixelSize);
     void MoveFollowers(float pixelSize) const;
@@ -98,6 +102,8 @@ private:
     std::optional<float> mixTime_;
     /// There is a pose on screen to fade from.
     bool hasBeenPlaying_ = false;
+    /// Posing has been skipped while out of view.
+    bool isPoseBehind_ = false;
     /// Each bone in the skeleton's own pixels.
     std::vector<Affine> bones_;
     std::vector<std::optional<Color>> slotColors_;

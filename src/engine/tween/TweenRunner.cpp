@@ -12,6 +12,7 @@ void TweenState::RunTo(double time) {
     if (!std::exchange(hasBegun, true)) {
         const float distance = begin ? begin() : 0;
         if (isSpeedBased) duration = duration > 0 ? distance / duration : 0;
+        if (!BeginRound()) return;
     }
 
     const bool isEndless = loops == kForever && duration > 0;
@@ -20,6 +21,7 @@ void TweenState::RunTo(double time) {
         if (!IsActive()) return;
         ++loop;
         Rewind();
+        if (!BeginRound()) return;
     }
 
     const double timeInLoop = time - duration * loop;
@@ -27,6 +29,11 @@ void TweenState::RunTo(double time) {
     if (!IsActive() || timeInLoop < duration) return;
     isOver = true;
     Call(onComplete);
+}
+
+bool TweenState::BeginRound() {
+    if (onRound) onRound();
+    return IsActive();
 }
 
 void TweenState::Show(double timeInLoop) {

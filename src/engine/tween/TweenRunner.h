@@ -22,6 +22,8 @@ struct TweenState {
     std::function<void(float)> apply;
     std::vector<Step> steps;
     Callback onComplete;
+    /// As each round begins, the first after the delay.
+    Callback onRound;
 
     double duration = 0;
     double delay = 0;
@@ -46,6 +48,8 @@ struct TweenState {
     void Complete();
 
 private:
+    /// False when the call has ended the tween.
+    bool BeginRound();
     void Show(double timeInLoop);
     void Rewind();
 };

@@ -25,9 +25,12 @@ void Canvas::Fit() {
     node().SetScale(unitsPerPixel);
 }
 
+// The world is the default.
 float PixelSizeAt(const Node& node) {
-    if (node.Get<Canvas>() || node.Get<PixelUnits>()) return 1;
-    return node.Get<WorldUnits>() || !node.Parent() ? 1 / kPixelsPerUnit : PixelSizeAt(*node.Parent());
+    for (const Node* at = &node; at; at = at->Parent()) {
+        if (const UnitsMarker* units = at->Units()) return units->PixelSize();
+    }
+    return 1 / kPixelsPerUnit;
 }
 
 }  // namespace wk

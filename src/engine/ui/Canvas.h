@@ -5,7 +5,7 @@
 namespace wk {
 
 /// Makes its node cover the screen and measure in canvas pixels. The node's sorting says where it draws.
-class Canvas : public Component {
+class Canvas : public UnitsMarker {
 public:
     static constexpr Vec2 kReferenceSize{1080, 1920};
 
@@ -15,6 +15,8 @@ public:
     static Canvas& Make(Node& parent, std::string name, Sorting sorting);
     /// Fits every canvas to the camera now; each also does so by itself once a frame.
     static void ForceUpdateCanvases();
+
+    float PixelSize() const override { return 1; }
 
 protected:
     void OnEnable() override { Fit(); }
@@ -28,9 +30,15 @@ private:
 float PixelSizeAt(const Node& node);
 
 /// Marks a node inside a canvas whose children measure in world units, so that sprites and skeletons can stand there.
-class WorldUnits : public Component {};
+class WorldUnits : public UnitsMarker {
+public:
+    float PixelSize() const override { return 1 / kPixelsPerUnit; }
+};
 
 /// The opposite: marks a node in the world whose children measure in canvas pixels, so that widgets can stand there.
-class PixelUnits : public Component {};
+class PixelUnits : public UnitsMarker {
+public:
+    float PixelSize() const override { return 1; }
+};
 
 }  // namespace wk

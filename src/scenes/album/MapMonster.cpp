@@ -14,6 +14,9 @@ namespace wk {
 namespace {
 
 constexpr float kScale = 0.26f;
+/// In the view's units, with room to spare: the body and its hat, the score label with its crown above them, and the
+/// notes of the dance, which rise to about 10 and spread about 5 to each side.
+constexpr Rect kDrawBounds{{-8, -3}, {8, 12}};
 
 Emitter Notes() {
     return {.pictures = {"fx/bit/note", "fx/bit/sparkle"},
@@ -40,6 +43,8 @@ CharacterManager& BuildMapMonster(Node& parent, AlbumManager& album, const std::
     CharacterManager& view = BuildMonsterView(parent, "MapMonster");
     Node& node = view.node();
     node.SetScale(kScale);
+    // Most of a large album lies off the screen, and costs nothing there.
+    node.drawBounds = kDrawBounds;
     node.sorting = Sorting{};
     node.Add<SortLayerByY>();
     // On the map a monster's position is that of its soles.

@@ -13,12 +13,26 @@ namespace wk {
 GymCompleteUI::GymCompleteUI() : GymClaimPopup(DataGame::fb_Position_ClaimX2CompleteGym) {}
 
 void GymCompleteUI::ShowWithData(int repsCount, int coin, float expAdd) {
+    // A result that is already up is the same one's, and has stored what it brings.
+    if (Opening()) return;
+    GymMode& gym = *MiniGames().gymMode;
     repsCount_ = repsCount;
-    OfferCoins(coin);
     expAdd_ = expAdd;
+    // All that the workout brings is stored in one save as its result shows: closing the app while the bars fill or
+    // the marker flies loses none of it, and they only show it.
+    const Preferences::SaveTogether together(Prefs());
+    OfferCoins(coin);
+    gained_ = {gym.level, gym.levelEXP};
+    if (repsCount > 0) {
+        gym.StoreStatusBodyGain();
+        if (gym.level < GymMode::kTopLevel) {
+            gained_ = gym.Gained(expAdd);
+            GymMode::StoreProgress(gained_);
+        }
+    }
     repsCountText->SetText(Format("+{0}", repsCount));
     coinText->SetText(Format("+{0}", coin));
-    processingEXPLevelImage->fillAmount = Clamp01(MiniGames().gymMode->levelEXP / GymMode::kLevelEXP);
+    processingEXPLevelImage->fillAmount = Clamp01(gym.levelEXP / GymMode::kLevelEXP);
     levelUpText->node().SetActive(false);
     DrawLevel();
     SetClaimable(false);
@@ -72,23 +86,19 @@ Tween GymCompleteUI::FillBar(float experience) {
 
 Routine GymCompleteUI::GainExperience() {
     GymMode& gym = *MiniGames().gymMode;
-    float experience = gym.levelEXP + expAdd_;
-    co_await FillBar(experience).Done();
+    co_await FillBar(gym.levelEXP + expAdd_).Done();
 
-    // One level at most; the rest carries over, even beyond a full bar.
-    const bool levelsUp = experience >= GymMode::kLevelEXP;
+    const bool levelsUp = gained_.level > gym.level;
     if (levelsUp) {
-        gym.LevelUp(1);
-        experience = gym.level < GymMode::kTopLevel ? experience - GymMode::kLevelEXP : GymMode::kLevelEXP;
+        gym.level = gained_.level;
         levelUpText->node().SetActive(true);
         DrawLevel();
     }
-    gym.levelEXP = experience;
-    DRUtility::SetFloatSave(DataGame::levelEXPGym, experience);
+    gym.levelEXP = gained_.levelEXP;
 
-    if (levelsUp && experience > 0) {
+    if (levelsUp && gym.levelEXP > 0) {
         processingEXPLevelImage->fillAmount = 0;
-        co_await FillBar(experience).Done();
+        co_await FillBar(gym.levelEXP).Done();
     }
     SetClaimable(true);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "talking/gym/GymClaimPopup.h"
+#include "talking/gym/GymMode.h"
 
 namespace wk {
 
@@ -35,6 +36,8 @@ private:
 
     int repsCount_ = 0;
     float expAdd_ = 0;
+    /// Stored as the result shows; the bar fills up to it.
+    GymMode::Progress gained_;
 };
 
 }  // namespace wk

@@ -38,7 +38,7 @@ void GymMode::OnApplicationFocus(bool hasFocus) {
 }
 
 void GymMode::UpdateStatusBody() {
-    ratioStatusBody = Prefs().GetFloat(DataGame::ratioStatusBody);
+    ratioStatusBody = std::max(0.0f, Prefs().GetFloat(DataGame::ratioStatusBody) - unshownGain_.value_or(0));
     statusBodyGym = StatusOfRatio(ratioStatusBody);
     Screen().UpdateValueStatus();
     SetAnimationGymPrepareToIdle();
@@ -49,8 +49,22 @@ void GymMode::ChangeRatioStatusBody(float change) {
     UpdateStatusBody();
 }
 
+void GymMode::StoreStatusBodyGain() {
+    constexpr float kStatusPerWorkout = 0.1f;
+    const float stored = Prefs().GetFloat(DataGame::ratioStatusBody);
+    const float raised = Clamp01(stored + kStatusPerWorkout);
+    // The bar goes on showing the body without it until the marker arrives.
+    unshownGain_ = unshownGain_.value_or(0) + std::max(0.0f, raised - stored);
+    DRUtility::SetFloatSave(DataGame::ratioStatusBody, raised);
+}
+
+void GymMode::ShowStatusBodyGain() {
+    unshownGain_.reset();
+    UpdateStatusBody();
+}
+
 void GymMode::ReduceRatioStatusBodyOnMinute() {
-    if (ratioStatusBody > 0) ChangeRatioStatusBody(-downStatusBodyOnMinuteEXP);
+    if (Prefs().GetFloat(DataGame::ratioStatusBody) > 0) ChangeRatioStatusBody(-downStatusBodyOnMinuteEXP);
 }
 
 void GymMode::UpdateRatioStatusBodyFocusInGame() {
@@ -61,9 +75,16 @@ void GymMode::UpdateRatioStatusBodyFocusInGame() {
     if (minutes > 0) ChangeRatioStatusBody(-static_cast<float>(minutes) * downStatusBodyOnMinuteEXP);
 }
 
-void GymMode::LevelUp(int count) {
-    level = std::min(level + count, kTopLevel);
-    DRUtility::SetIntSave(DataGame::levelGym, level);
+GymMode::Progress GymMode::Gained(float expAdd) const {
+    const float experience = levelEXP + expAdd;
+    if (experience < kLevelEXP) return {level, experience};
+    const int next = std::min(level + 1, kTopLevel);
+    return {next, next < kTopLevel ? experience - kLevelEXP : kLevelEXP};
+}
+
+void GymMode::StoreProgress(Progress progress) {
+    DRUtility::SetIntSave(DataGame::levelGym, progress.level);
+    DRUtility::SetFloatSave(DataGame::levelEXPGym, progress.levelEXP);
 }
 
 float GymMode::GetDurationReducePinWithLevel() const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "talking/gym/StatusBodyGym.h"
 
@@ -30,6 +32,7 @@ public:
     int level = 0;
     float levelEXP = 0;
     int repCount = 0;
+    /// The body status as the bar and the band show it: the stored one, less a gain not shown yet.
     float ratioStatusBody = 0;
     StatusBodyGym statusBodyGym = StatusBodyGym::Weak;
 
@@ -38,10 +41,22 @@ public:
     /// Reads the stored body status and shows it.
     void UpdateStatusBody();
     void ChangeRatioStatusBody(float change);
+    /// Stores what a workout with repetitions adds to the body; the bar shows it only at `ShowStatusBodyGain`.
+    void StoreStatusBodyGain();
+    bool HasUnshownStatusBodyGain() const { return unshownGain_.has_value(); }
+    void ShowStatusBodyGain();
     /// Takes off what the body has lost since the app was last left.
     void UpdateRatioStatusBodyFocusInGame();
 
-    void LevelUp(int count);
+    /// A gym level and the experience towards the next.
+    struct Progress {
+        int level = 0;
+        float levelEXP = 0;
+    };
+    /// What experience makes of the level shown: one level at most, the rest carried over, even beyond a full bar.
+    Progress Gained(float expAdd) const;
+    /// Stores a workout's progress at once; `level` and `levelEXP` take it when the result has shown it.
+    static void StoreProgress(Progress progress);
     float GetDurationReducePinWithLevel() const;
     /// What the workout's repetitions are worth at this level.
     float EarnedEXP() const;
@@ -66,6 +81,8 @@ private:
     void SetRepCount(int count);
     Routine AddRep(int count);
 
+    /// Stored with the workout's coins, shown when the marker reaches the bar.
+    std::optional<float> unshownGain_;
     float ratioOnReps_ = 0;
     bool isUpProcessingReps_ = false;
     RoutineHandle repetition_;

@@ -79,7 +79,8 @@ void GymUI::ShowStageGymScreen() { ShowView(gymStageScreenObject); }
 
 void GymUI::ShowScreenFromComplete() {
     Show();
-    if (Gym().repCount > 0) StartRoutine(FlyReward());
+    // The gain is stored with the result; the flight only shows it, and once.
+    if (Gym().HasUnshownStatusBodyGain() && !flight_.IsRunning()) flight_ = StartRoutine(FlyReward());
 }
 
 void GymUI::UpdateContestFace() {
@@ -125,7 +126,6 @@ void GymUI::SpendContestEntry() {
 Routine GymUI::FlyReward() {
     constexpr float kPopSeconds = 0.2f;
     constexpr float kFlightSeconds = 2;
-    constexpr float kStatusPerWorkout = 0.1f;
 
     BlockInput(true);
     Node& marker = *repsEXPGettedObject;
@@ -141,7 +141,7 @@ Routine GymUI::FlyReward() {
     marker.SetActive(false);
     BlockInput(false);
     if (idleScreenObject->IsShown()) PlaySound(Clips().eXPUpAudioClip);
-    Gym().ChangeRatioStatusBody(kStatusPerWorkout);
+    Gym().ShowStatusBodyGain();
 }
 
 void GymUI::UpdateValueStatus() {

@@ -93,6 +93,7 @@ private:
     /// The contest about to start was entered for free.
     bool isFreeContestDue_ = false;
     RoutineHandle workout_;
+    RoutineHandle flight_;
     Tween timeBar_;
 };
 
