@@ -28,6 +28,9 @@ constexpr float kMainMonsterX = 2.04f;
 constexpr Vec2 kPrepareMainMonster{-kMainMonsterX, 0.2f};
 /// Further back than the team's front row, in the order of drawing.
 constexpr float kBehindTheTeam = 2.2f;
+/// Where a crowd's pictures may spread: from the user's last row to the rival's, and half a box past the grids' sides.
+constexpr Rect kSpreadGround{{-2.5f * kBoxSize.x, kUserFrontBox.y - 2 * kBoxSize.y},
+                             {2.5f * kBoxSize.x, kEnemyFrontBox.y + 2 * kBoxSize.y}};
 constexpr Sorting kEffects{SortingLayer::Foreground, 1};
 constexpr Sorting kClouds{SortingLayer::Foreground, 2};
 
@@ -57,12 +60,13 @@ CharacterGameplayPvp& BuildUnit(Node& arena) {
     ui::Group(body, "grip", {.at = {0, 0.55f}, .size = {0.75f, 1}})->Add<HitArea>();
 
     auto& look = body.Add<UnitLook>();
+    arena.Get<CrowdLook>()->looks.push_back(&look);
     look.unit = &unit;
     look.look = &body.AddChild("look");
     look.userColor = PvpWidgets::kUserPaint.face;
     look.enemyColor = PvpWidgets::kEnemyPaint.face;
     Node& node = *look.look;
-    look.ring = ui::Sprite(node, "ring", "pvp/prop/team_ring", {.at = {0, 0.02f}, .scale = 0.95f});
+    look.ring = ui::Sprite(node, "ring", "pvp/prop/team_ring", {.at = {0, 0.02f}});
 
     unit.characterManager = &BuildMonsterView(node);
     unit.characterManager->node().SetScale(kUnitScale);
@@ -200,6 +204,9 @@ GameplayPvp& BuildPvpArena(Node& world) {
     fitted.Add<ScaleObjectWithScreen>();
     auto& battle = *ui::Hidden(&ui::Holder<GameplayPvp>(fitted));
     Node& arena = battle.node();
+    auto& crowd = arena.Add<CrowdLook>();
+    crowd.battle = &battle;
+    crowd.ground = kSpreadGround;
     ui::Sprite(arena, "ground", "pvp/arena")->node().sorting = Sorting{SortingLayer::Background};
 
     battle.boxTileMapPvps = BuildBoxes(battle, "userBoxes", kUserFrontBox, -1, PvpWidgets::kUserPaint);

@@ -27,8 +27,9 @@ HealthPvpUI& BuildHealthBar(Node& pool) {
         image->isSolid = true;
         return image;
     };
-    ui::Pill(bar, "frame", {.size = {92, 20}, .color = ui::kInk});
-    bar.healthProcessImage = block("healthProcessImage", {80, 10});
+    // Thick enough that the side's colour reads in a crowd.
+    ui::Pill(bar, "frame", {.size = {104, 28}, .color = ui::kInk});
+    bar.healthProcessImage = block("healthProcessImage", {92, 16});
     bar.healthProcessImage->fillMethod = FillMethod::Horizontal;
     bar.userHealthColor = kUserPaint.face;
     bar.enemyHealthColor = kEnemyPaint.face;

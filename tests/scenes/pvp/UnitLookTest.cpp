@@ -1,0 +1,52 @@
+#include "scenes/pvp/UnitLook.h"
+
+#include <gtest/gtest.h>
+
+#include "battle/pvp/arena/CharacterGameplayPvp.h"
+#include "battle/pvp/result/CompletePvpUI.h"
+#include "support/PvpApp.h"
+
+namespace wk {
+namespace {
+
+struct UnitLookTest : PvpApp, testing::Test {
+    static std::vector<const UnitLook*> InPlay() {
+        std::vector<const UnitLook*> looks;
+        for (const auto* units : {&Team(), &Rivals()}) {
+            for (const CharacterGameplayPvp* unit : *units) looks.push_back(unit->node().Get<UnitLook>());
+        }
+        return looks;
+    }
+
+    /// How many pairs stand within `distance` of each other, by their fighters or by their pictures.
+    static int CloserThan(float distance, bool isDrawn) {
+        const auto looks = InPlay();
+        const auto at = [isDrawn](const UnitLook* look) {
+            return look->node().position + (isDrawn ? look->offset : Vec2{});
+        };
+        int pairs = 0;
+        for (size_t i = 0; i < looks.size(); ++i) {
+            for (size_t j = i + 1; j < looks.size(); ++j) pairs += Length(at(looks[i]) - at(looks[j])) < distance;
+        }
+        return pairs;
+    }
+};
+
+TEST_F(UnitLookTest, ACrowdsPicturesSpreadApartAndSettleBackOntoTheirFightersWhenTheFightEnds) {
+    StartFight(15);
+    RunFor(3.5f);
+    ASSERT_GE(InPlay().size(), 20u);
+    constexpr float kCovering = 0.5f;
+    const int fighters = CloserThan(kCovering, false);
+    ASSERT_GT(fighters, 10) << "the fight should have crowded the middle";
+    EXPECT_LT(CloserThan(kCovering, true), fighters / 3);
+    for (const UnitLook* look : InPlay()) EXPECT_LE(Length(look->offset), 1.5f);
+
+    ASSERT_TRUE(RunUntil([] { return !Battle().isAttacking; }));
+    RunFor(1);
+    ASSERT_FALSE(InPlay().empty());
+    for (const UnitLook* look : InPlay()) EXPECT_EQ(look->offset, Vec2{});
+}
+
+}  // namespace
+}  // namespace wk
