@@ -103,7 +103,8 @@ public:
         }
         T* found = nullptr;
         for (const auto& component : components_) {
-            if ((found = dynamic_cast<T*>(component.get()))) break;
+            found = dynamic_cast<T*>(component.get());
+            if (found) break;
         }
         lookups_.push_back({type, found});
         return found;
