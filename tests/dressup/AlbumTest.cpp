@@ -129,6 +129,17 @@ TEST_F(AlbumTest, ANegativeRemoteCoinValueReadsAsItsDefault) {
     }
 }
 
+TEST_F(AlbumTest, ANegativeCoinValueAlreadyInTheStoreReadsAsItsDefaultWhileTheFetchWaits) {
+    services.remote.status = ServicesConfig::Remote::Status::Pending;
+    Prefs().SetInt(DataGame::coinCollectAfterProcessedDance_FBRemote, -1000);
+    Prefs().SetInt(DataGame::secondProcessingDanceCollectCoin_FBRemote, -1);
+    Launch();
+    RunFor(1);
+    OpenWithWaiting(0);
+    const StageInLandAlbum& stage = Album().GetStageTutorial();
+    EXPECT_EQ(stage.coinCollectText->GetText(), "x20");
+}
+
 TEST_F(AlbumTest, AFullAlbumRefusesTheCardUntilTheScoreOpensALand) {
     Launch();
     OpenWithWaiting(13, 25);

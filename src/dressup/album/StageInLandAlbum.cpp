@@ -26,6 +26,12 @@ constexpr float kButtonFadeSeconds = 0.13f;
 constexpr float kMaskSeconds = 0.2f;
 constexpr float kMaskEndScale = 1.5f;
 
+/// No amount or period of coins is below 0: such a value, however it reached the store, reads as the default.
+int StoredCoinValue(const char* key, int fallback) {
+    const int stored = Prefs().GetInt(key, fallback);
+    return stored < 0 ? fallback : stored;
+}
+
 }  // namespace
 
 // Stages and monsters stand on the map, so whether they overlap does not depend on where the map is shown.
@@ -69,8 +75,8 @@ void StageInLandAlbum::OnDisable() { CancelInvoke("DetectMonster"); }
 void StageInLandAlbum::InitData() {
     // The land's own switch decides: a full stage earns from launch on, before the album is ever opened.
     if (isInitData_ || !node().Parent()->IsActive()) return;
-    secondCollect_ = Prefs().GetInt(DataGame::secondProcessingDanceCollectCoin_FBRemote, kDefaultSeconds);
-    coinCollect_ = Prefs().GetInt(DataGame::coinCollectAfterProcessedDance_FBRemote, kDefaultCoins);
+    secondCollect_ = StoredCoinValue(DataGame::secondProcessingDanceCollectCoin_FBRemote, kDefaultSeconds);
+    coinCollect_ = StoredCoinValue(DataGame::coinCollectAfterProcessedDance_FBRemote, kDefaultCoins);
     isMonstersFullStage = Flag(Format(DataGame::isFullMonsterStageInLandAlbum_id, idStage));
     secondProcessing_ = std::max(0, Prefs().GetInt(Format(DataGame::seconDanceGetCoinStageInLandAlbum_id, idStage)));
     UpdateData();
