@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/screen/StateCanvasGroup.h"
+#include "foundation/tutorial/TeachTap.h"
+#include "foundation/tutorial/TutorialManager.h"
 #include "foundation/util/ListExtension.h"
 #include "foundation/util/SaturatedSum.h"
 #include "foundation/widgets/CurrencyUpText.h"
@@ -57,7 +59,7 @@ void CompleteUI::Show() {
     if (std::exchange(wantsDancePanel_, false)) {
         Open(completeMusic_);
         ShowDancePanel();
-        albumButton->node().SetActive(HasAlbumEntry());
+        ApplyAlbumButtonRule();
         return;
     }
     Open(GetCompleteMusic());
@@ -70,9 +72,9 @@ void CompleteUI::Show() {
     panelShowScoreSCG->SetState(true, kPanelInSeconds);
     panelShowDanceSCG->SetState(false, 0);
     upCoinButton->node().SetActive(false);
-    // The dance panel may open before the roll ends: the album button waits for the monster it shows.
-    albumButton->node().SetActive(false);
     HideCoinHint();
+    // The dance panel may open before the roll ends, and the album button then already shows the new monster.
+    characterManagerButtonAlbum->SetData(Game().characterManager->monsterData);
     const auto timing = CompletionTiming::Parse(Prefs().GetString(DataGame::timeShowComplete_FBRemote));
     isRollSettled_ = false;
     roll_ = StartRoutine(RollScore(timing.rollTarget));
@@ -81,7 +83,17 @@ void CompleteUI::Show() {
 
 void CompleteUI::HideCoinHint() {
     Tweens::Kill(kHandTween);
-    handGuideUpCoinFX->SetActive(false);
+    isCoinHintDue_ = false;
+}
+
+void CompleteUI::Update() {
+    // One hand at a time: a tutorial's mask leaves the plus-coin button untappable, so its hint waits for the hand.
+    handGuideUpCoinFX->SetActive(isCoinHintDue_ && !Game().tutorialManager->isShowing);
+}
+
+void CompleteUI::OnApplicationFocus(bool hasFocus) {
+    // The app may be closed before it comes back: the monster is saved before the focus-loss writes drain.
+    if (!hasFocus) SettleRoll();
 }
 
 void CompleteUI::ShowDanceScreen() {
@@ -115,11 +127,9 @@ Routine CompleteUI::Present(float pause) {
     // The pause runs from the end of the show animation, so the dance panel may open while the score still rolls.
     co_await Until([this] { return !isOpenRunning; });
     co_await Seconds(pause);
+    if (isHideRunning) co_return;
     ShowDancePanel();
     CountCompletion();
-    // The album tutorial points at a button that only the saved monster brings.
-    co_await Until([this] { return isRollSettled_; });
-    if (isLeaving_) co_return;
     ShowTutorialAtComplete();
     AnnouncePet();
 }
@@ -144,11 +154,17 @@ void CompleteUI::SettleRoll() {
     ShowScore(scoreMonster);
 
     upCoinButton->node().SetActive(true);
-    handGuideUpCoinFX->SetActive(true);
+    isCoinHintDue_ = true;
     Vibration::Vibrate();
     Game().characterManager->SaveMonsterData(scoreMonster);
     characterManagerButtonAlbum->SetData(Game().characterManager->monsterData);
+    ApplyAlbumButtonRule();
+}
+
+void CompleteUI::ApplyAlbumButtonRule() {
     albumButton->node().SetActive(HasAlbumEntry());
+    // A hand over a button that has gone would leave its mask with nothing to tap.
+    if (!albumButton->node().IsActive() && std::exchange(isTeachingAlbum_, false)) EndTeaching(*albumButton);
 }
 
 void CompleteUI::ShowScore(int score) { scoreText->SetText("<sprite=0> " + WithThousands(score)); }
@@ -163,7 +179,7 @@ void CompleteUI::AddCoinToPayout() {
     Tweens::PunchScale(scoreText->node(), kPunch, kPunchSeconds, 1).SetEase(Ease::OutBack).SetId(punch);
 
     HideCoinHint();
-    Tweens::Delay(*this, kHandRestSeconds, [this] { handGuideUpCoinFX->SetActive(true); }).SetId(kHandTween);
+    Tweens::Delay(*this, kHandRestSeconds, [this] { isCoinHintDue_ = true; }).SetId(kHandTween);
 }
 
 void CompleteUI::ShowDancePanel() {
@@ -191,7 +207,8 @@ void CompleteUI::SetStateUI(bool isShown) {
     }
     goldObject->SetActive(isShown);
     scoreBadge->SetActive(isShown);
-    albumButton->node().SetActive(isShown && HasAlbumEntry());
+    if (isShown) return ApplyAlbumButtonRule();
+    albumButton->node().SetActive(false);
 }
 
 AudioClip CompleteUI::GetCompleteMusic() {

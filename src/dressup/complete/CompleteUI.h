@@ -67,7 +67,9 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDisable() override;
+    void OnApplicationFocus(bool hasFocus) override;
     void CallHided() override;
 
 private:
@@ -81,9 +83,10 @@ private:
     void ShowDancePanel();
     void CountCompletion();
     bool HasAlbumEntry() const;
+    void ApplyAlbumButtonRule();
 
     void ShowTutorialAtComplete();
-    /// Until the next time the screen opens, or the plus-coin button is next tapped.
+    /// Until the roll ends, or for a moment after a plus-coin tap.
     void HideCoinHint();
     void AnnouncePet();
 
@@ -104,6 +107,8 @@ private:
     bool isLeaving_ = false;
     bool isTeachingAlbum_ = false;
     bool wantsDancePanel_ = false;
+    /// The hand over the plus-coin button is wanted; it still gives way to a tutorial's hand.
+    bool isCoinHintDue_ = false;
 };
 
 }  // namespace wk

@@ -102,11 +102,7 @@ void CompleteUI::ShowTutorialAtComplete() {
         TeachTap(*this, *albumButton, {});
     } else if (IsClickButtonSmashInCompleteTutorial()) {
         TeachTap(*this, *smashShowButton, kSmashHandOffset);
-    } else {
-        return;
     }
-    // One hand at a time: the tutorial's, not the hint over the plus-coin button that its mask leaves untappable.
-    HideCoinHint();
 }
 
 void CompleteUI::AnnouncePet() {
@@ -114,10 +110,14 @@ void CompleteUI::AnnouncePet() {
     if (Flag(DataGame::isShowUnlockTalking) || !Game().IsUnlockTalking()) return;
     SetFlag(DataGame::isShowUnlockTalking);
     BlockInput(true);
-    Tweens::Delay(*this, kPetNewsSeconds, [] {
-        BlockInput(false);
-        TalkingManager::Instance().unlockTalkingPopup->Show();
-    });
+    // On real time: a screen that stops game time must not hold the blocker on for ever.
+    Tweens::Delay(
+        *this, kPetNewsSeconds,
+        [] {
+            BlockInput(false);
+            TalkingManager::Instance().unlockTalkingPopup->Show();
+        },
+        TimeBase::Real);
 }
 
 }  // namespace wk

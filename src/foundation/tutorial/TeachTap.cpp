@@ -19,11 +19,15 @@ bool CanTeach(const UIBase& screen, const Button& button) {
 void TeachTap(UIBase& screen, Button& button, Vec2 handOffset) {
     if (!CanTeach(screen, button)) return;
     BlockInput(true);
-    Tweens::Delay(screen, kLeadInSeconds, [&screen, &button, handOffset] {
-        BlockInput(false);
-        if (!CanTeach(screen, button)) return;
-        PointAt(button, handOffset, true);
-    });
+    // The hand runs on real time, and so does its lead-in: a screen that stops game time must not keep the blocker on.
+    Tweens::Delay(
+        screen, kLeadInSeconds,
+        [&screen, &button, handOffset] {
+            BlockInput(false);
+            if (!CanTeach(screen, button)) return;
+            PointAt(button, handOffset, true);
+        },
+        TimeBase::Real);
 }
 
 void PointAt(Button& button, Vec2 handOffset, bool isShowMask) {

@@ -1,5 +1,6 @@
 #include "foundation/tutorial/TutorialManager.h"
 
+#include "engine/scene/Camera.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Shortcuts.h"
 #include "foundation/screen/StateCanvasGroup.h"
@@ -130,6 +131,9 @@ Routine TutorialManager::LoopPath(float speed) {
 Routine TutorialManager::Appear(Vec2 at, float degrees) {
     pointHand->SetActive(true);
     pointHand->SetWorldPosition(at);
+    // Near the right edge the hand comes from the left, so that it stays within the picture on every screen.
+    const float reach = handReach * std::abs(pointHand->Parent()->WorldScale().x);
+    pointHand->scale.x = at.x + reach > Camera::Main().View().max.x ? -1 : 1;
     handObject->rotation = degrees;
     handSCG->SetState(false, 0);
     handSCG->SetState(true, kFadeSeconds);

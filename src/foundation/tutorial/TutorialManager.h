@@ -29,6 +29,9 @@ public:
     /// World units a second.
     float speedMoveHand = 4;
     float delayBetweenShowHand = 0.5f;
+    /// How far the hand's picture reaches right of its fingertip, in the hand's own units; by the right edge of the
+    /// picture it is mirrored.
+    float handReach = 0;
     Node* pointHand = nullptr;
     Node* handObject = nullptr;
     StateCanvasGroup* handSCG = nullptr;

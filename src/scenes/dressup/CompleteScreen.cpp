@@ -14,6 +14,8 @@ namespace {
 
 constexpr Vec2 kScoreAt{0, 640};
 constexpr float kMainRowY = -650;
+/// Above the row of buttons, so that the cheer never lies over them while one panel fades into the other.
+constexpr float kCheerY = -470;
 constexpr Vec2 kSideSize{160, 164};
 
 Emitter MoneyFall() {
@@ -51,7 +53,7 @@ void BuildScorePanel(CompleteUI& screen) {
     screen.panelShowScoreSCG = &panel.Add<StateCanvasGroup>();
     ui::Rays(panel, kScoreAt, 760);
     ui::Bob(ui::Label(panel, "cheer",
-                      {.at = {0, kMainRowY},
+                      {.at = {0, kCheerY},
                        .size = {960, 180},
                        .term = "CompleteCheer",
                        .fontSize = 96,

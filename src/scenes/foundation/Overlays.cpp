@@ -16,6 +16,10 @@ namespace wk {
 
 namespace {
 
+/// The hand's picture reaches 220 px right of its fingertip, and is drawn at 0.85.
+constexpr float kHandScale = 0.85f;
+constexpr float kHandReach = 220 * kHandScale;
+
 TutorialManager* BuildTutorial(Node& root) {
     Node& canvas = Canvas::Make(root, "Tutorial", {SortingLayer::UI, kTutorialMaskOrder}).node();
     auto& tutorial = ui::Holder<TutorialManager>(canvas, {.anchor = ui::kStretch});
@@ -28,7 +32,8 @@ TutorialManager* BuildTutorial(Node& root) {
     tutorial.pointHand->sorting = Sorting{SortingLayer::UI, kTutorialHandOrder};
     tutorial.handSCG = &tutorial.pointHand->Add<StateCanvasGroup>();
     tutorial.handObject = ui::Group(tutorial.pointHand, "handObject");
-    ui::Sprite(ui::Stage(tutorial.handObject, "stage", {}, 0.85f), "hand", "ui/hand");
+    ui::Sprite(ui::Stage(tutorial.handObject, "stage", {}, kHandScale), "hand", "ui/hand");
+    tutorial.handReach = kHandReach;
     return &tutorial;
 }
 
