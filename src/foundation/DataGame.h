@@ -24,7 +24,8 @@ inline constexpr char turnPlay[] = "turnPlay";
 inline constexpr char settedMKT[] = "settedMKT";
 inline constexpr char turnGame[] = "turnGame";
 inline constexpr char dateTimeOutGame[] = "dateTimeOutGame";
-/// When the welcome-back reward was last claimed: once claimed, the absence since "dateTimeOutGame" has been paid.
+/// The "dateTimeOutGame" of the absence that the welcome-back reward last paid: while that stamp of leaving stands, its
+/// absence is paid; a newer one is another absence, judged by its own length.
 inline constexpr char dateTimeClaimOfflineReward[] = "dateTimeClaimOfflineReward";
 inline constexpr char pushFBOpenFirst[] = "pushFBOpenFirst";
 

@@ -124,6 +124,26 @@ TEST_F(Gym, AContestResultIsClaimedOnce) {
     EXPECT_EQ(Game().coinTotal, before + 42);
 }
 
+TEST_F(Gym, AFreeContestIsSpentOnTheDayOfItsTap) {
+    // The tap comes 0.1 s before midnight; the show starts after the black fade, on the next day.
+    clock.now = std::chrono::sys_days(std::chrono::year(2026) / 3 / 10) + 24h - 100ms;
+    const DateTime tapped = DateTime::Now();
+    ASSERT_TRUE(GymUI::CheckFreeStageGym());
+    screen->showSuperGymButton->OnPointerClick({});
+    const auto runOn = [this](float seconds) {
+        for (float run = 0; run < seconds; run += kFrame) {
+            clock.Advance(kFrame);
+            Frames();
+        }
+    };
+    runOn(0.1f);
+    EXPECT_FALSE(Prefs().HasKey(DataGame::isFreeStageButton)) << "spent before the show starts";
+    runOn(0.5f);
+    ASSERT_TRUE(screen->gymStageScreenObject->IsActive());
+    EXPECT_EQ(Prefs().GetString(DataGame::isFreeStageButton), tapped.ToStamp());
+    EXPECT_TRUE(GymUI::CheckFreeStageGym()) << "the new day's contest is free";
+}
+
 TEST_F(Gym, JudgesScoreByTheBody) {
     const std::set<int> scores[] = {{0}, {4, 7, 10}, {18, 21, 24}, {24, 27, 29}};
     for (int band = 0; band < 4; ++band) {

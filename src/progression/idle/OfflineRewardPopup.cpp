@@ -15,7 +15,8 @@ constexpr std::chrono::days kLongestAbsence{365};
 constexpr int kDollaShortFrom = 1000;
 constexpr float kLingerSeconds = 0.5f;
 
-TimeSpan TimeAway() { return GetSetTimeSave::GetTimeToNow(DataGame::dateTimeOutGame); }
+DateTime LeftAt() { return GetSetTimeSave::GetTime(DataGame::dateTimeOutGame); }
+TimeSpan TimeAway() { return DateTime::Now() - LeftAt(); }
 
 }  // namespace
 
@@ -29,10 +30,9 @@ void OfflineRewardPopup::Awake() {
 
 bool OfflineRewardPopup::CheckCanShow() {
     if (isGetted || std::exchange(isChecked, true)) return false;
-    // Claimed and then killed: the stamp of leaving is still the old one, but its absence is paid.
-    if (GetSetTimeSave::GetTime(DataGame::dateTimeClaimOfflineReward) >=
-        GetSetTimeSave::GetTime(DataGame::dateTimeOutGame))
-        return false;
+    // Claimed and then killed: the stamp of leaving is still the one whose absence is paid. Any newer stamp, even one
+    // that a clock set back has put earlier, starts another absence.
+    if (LeftAt() == GetSetTimeSave::GetTime(DataGame::dateTimeClaimOfflineReward)) return false;
     const TimeSpan away = TimeAway();
     return away >= kShortestAbsence && away < kLongestAbsence;
 }
@@ -54,6 +54,7 @@ void OfflineRewardPopup::Hide() {
 }
 
 void OfflineRewardPopup::UpdateData() {
+    shownAbsenceLeftAt_ = LeftAt();
     const TimeSpan away = TimeAway();
     // Rounded as a whole, so that 59.7 minutes carry into the hours.
     const std::chrono::hh_mm_ss clock(std::chrono::round<std::chrono::minutes>(away));
@@ -75,7 +76,7 @@ bool OfflineRewardPopup::Pay(int coins) {
     isGetted = true;
     // The coins and the mark that this absence is paid reach the file together.
     Preferences::SaveTogether together(Prefs());
-    GetSetTimeSave::SetTime(DataGame::dateTimeClaimOfflineReward);
+    GetSetTimeSave::SetTime(DataGame::dateTimeClaimOfflineReward, shownAbsenceLeftAt_);
     Game().AddValueCoin(coins);
     PrepareHide();
     return true;

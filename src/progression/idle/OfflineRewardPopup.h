@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/saving/DateTime.h"
 #include "foundation/screen/UIBase.h"
 
 namespace wk {
@@ -42,6 +43,8 @@ private:
     bool isGetted = false;
     bool isChecked = false;
     bool isPaid_ = false;
+    /// The stamp of leaving of the absence on show, which a claim marks as paid.
+    DateTime shownAbsenceLeftAt_;
 };
 
 }  // namespace wk

@@ -114,13 +114,16 @@ void GymUI::EnterContest() {
         return;
     }
     LogEvent(DataGame::fbADS_REWARD_CLICK_xxx, DataGame::fb_Position_Muscle_Contest);
-    // Spent as the contest starts, in the save that pays it, so that a kill before then keeps it free.
-    isFreeContestDue_ = true;
+    // Spent as the contest starts, in the save that pays it, so that a kill before then keeps it free; but on the day
+    // of the tap, which the black fade may have left behind.
+    freeContestTappedAt_ = DateTime::Now();
     goOnStage();
 }
 
 void GymUI::SpendContestEntry() {
-    if (std::exchange(isFreeContestDue_, false)) GetSetTimeSave::SetTime(DataGame::isFreeStageButton);
+    if (const auto tappedAt = std::exchange(freeContestTappedAt_, std::nullopt)) {
+        GetSetTimeSave::SetTime(DataGame::isFreeStageButton, *tappedAt);
+    }
 }
 
 Routine GymUI::FlyReward() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/tween/Tween.h"
+#include "foundation/saving/DateTime.h"
 #include "foundation/screen/UIBase.h"
 
 namespace wk {
@@ -58,7 +60,7 @@ public:
     /// Ends the workout and shows its one result, after the repetition under way if asked to.
     void HandleShowComplete(bool isWaitEndAnimation);
 
-    /// Spends the free contest when the one starting was entered so.
+    /// Spends the free contest, as of its tap, when the one starting was entered so.
     void SpendContestEntry();
 
     void UpdateValueStatus();
@@ -90,8 +92,8 @@ private:
     bool hasPressed_ = false;
     /// From the start of a workout until its result shows.
     bool isResultDue_ = false;
-    /// The contest about to start was entered for free.
-    bool isFreeContestDue_ = false;
+    /// When the contest about to start was entered for free, if it was.
+    std::optional<DateTime> freeContestTappedAt_;
     RoutineHandle workout_;
     RoutineHandle flight_;
     Tween timeBar_;
