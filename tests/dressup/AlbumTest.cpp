@@ -5,6 +5,7 @@
 #include "dressup/album/SellMonsterPopup.h"
 #include "dressup/album/SetPositionPlaceMonsterInAlbum.h"
 #include "dressup/album/StageInLandAlbum.h"
+#include "dressup/album/TextScoreMonster.h"
 #include "dressup/home/HomeUI.h"
 #include "dressup/monster/CharacterManager.h"
 #include "engine/input/EventTrigger.h"
@@ -69,7 +70,11 @@ struct AlbumTest : testing::Test, GameApp {
 };
 
 TEST(AlbumDropTest, TiesGoToTheFirstWayOutAndTheFirstRayThatHits) {
-    EXPECT_EQ(PushOutOf(Rect::Around({}, {2, 2}), {}, 0.5f), (Vec2{-1.5f, 0}));
+    const Rect box = Rect::Around({}, {2, 2});
+    EXPECT_EQ(WaysOutOf(box, {}, 0.5f), (std::array<Vec2, 4>{{{-1.5f, 0}, {1.5f, 0}, {0, 1.5f}, {0, -1.5f}}}));
+    // What stands above the point has to clear the box as well: going down costs its whole height.
+    EXPECT_EQ(WaysOutOf(box, {{-0.5f, 0}, {0.5f, 3}}, 0.5f),
+              (std::array<Vec2, 4>{{{0, 1.5f}, {-2, 0}, {2, 0}, {0, -4.5f}}}));
     const std::vector grounds{Rect::Around({2, 0}, {2, 2}), Rect::Around({0, 5}, {2, 2})};
     EXPECT_EQ(PullOntoGround(grounds, {}, 10), (Vec2{0, 4}));
     EXPECT_EQ(PullOntoGround(grounds, {}, 0.5f), Vec2{});
@@ -215,7 +220,7 @@ TEST_F(AlbumTest, ANoticeAfterTheSalePopupKeepsTheMapStill) {
     EXPECT_EQ(Album().monsterDataListDontInAlbum.size(), 1u);
 }
 
-TEST_F(AlbumTest, AMonsterTurnedAwayFromALockedStageStandsClearOfItsOpenButton) {
+TEST_F(AlbumTest, AMonsterTurnedAwayFromALockedStageStandsOnGroundWithItsScoreClearOfTheStage) {
     Launch();
     OpenWithWaiting(3);
     const StageInLandAlbum& stage = *Album().stageInLandAlbums.at(1);
@@ -226,9 +231,13 @@ TEST_F(AlbumTest, AMonsterTurnedAwayFromALockedStageStandsClearOfItsOpenButton) 
         Game().notificationPopup->Hide();
         RunFor(0.5f);
         const Node& monster = Album().characterManagerInAlbum.at(i)->node();
-        const Rect body = monster.Get<SetPositionPlaceMonsterInAlbum>()->colliderMonster->WorldRect();
-        EXPECT_FALSE(body.Overlaps(stage.adsUnlockButton->node().WorldRect())) << "drop " << i;
-        EXPECT_FALSE(stage.boxStageLock->WorldRect().Contains(monster.WorldPosition())) << "drop " << i;
+        const auto& place = *monster.Get<SetPositionPlaceMonsterInAlbum>();
+        const Rect button = stage.adsUnlockButton->node().WorldRect();
+        EXPECT_FALSE(place.colliderMonster->WorldRect().Overlaps(button)) << "drop " << i;
+        EXPECT_FALSE(button.Contains(monster.Get<TextScoreMonster>()->scoreText->node().WorldPosition()))
+            << "drop " << i;
+        EXPECT_FALSE(place.appearance->WorldRect().Overlaps(stage.boxStageLock->WorldRect())) << "drop " << i;
+        EXPECT_TRUE(place.grounds.front()->WorldRect().Contains(monster.WorldPosition())) << "drop " << i;
     }
 }
 

@@ -93,6 +93,12 @@ TEST(TextLayout, ALongTextIsCutShortRatherThanShrunkToAThread) {
         EXPECT_NEAR(layout.scale, scale, 0.01f) << text;
     }
     EXPECT_EQ(LayOut("<color=#ff0000>abcdefghijklmnop</color>", box).letters.back().letter.color, Color::Hex(0xff0000));
+
+    TextBox keepingEnd = box;
+    keepingEnd.keepsEnd = true;
+    EXPECT_EQ(Lines(LayOut("abcdefghijklmnop", keepingEnd)), "…hijklmnop");
+    EXPECT_EQ(Lines(LayOut("abcdefgh ijklmnop", keepingEnd)), "…ijklmnop");
+    EXPECT_EQ(Lines(LayOut("abcdefgh", keepingEnd)), "abcdefgh");
 }
 
 TEST(TextLayout, AlignsToTheBoxAlsoWhenShrunk) {

@@ -1,5 +1,6 @@
 #include "dressup/album/SetPositionPlaceMonsterInAlbum.h"
 
+#include <algorithm>
 #include <array>
 
 #include "dressup/album/AlbumManager.h"
@@ -36,12 +37,13 @@ AlbumManager& Album() { return *Game().albumManager; }
 
 }  // namespace
 
-Vec2 PushOutOf(const Rect& box, Vec2 point, float margin) {
-    const std::array<Vec2, 4> exits{{{box.min.x - margin, point.y},
-                                     {box.max.x + margin, point.y},
-                                     {point.x, box.max.y + margin},
-                                     {point.x, box.min.y - margin}}};
-    return *std::ranges::min_element(exits, {}, [point](Vec2 exit) { return Distance(exit, point); });
+std::array<Vec2, 4> WaysOutOf(const Rect& box, const Rect& shown, float margin) {
+    std::array<Vec2, 4> ways{{{box.min.x - margin - shown.max.x, 0},
+                              {box.max.x + margin - shown.min.x, 0},
+                              {0, box.max.y + margin - shown.min.y},
+                              {0, box.min.y - margin - shown.max.y}}};
+    std::ranges::stable_sort(ways, {}, [](Vec2 way) { return Length(way); });
+    return ways;
 }
 
 Vec2 PullOntoGround(const std::vector<Rect>& grounds, Vec2 point, float distance) {
@@ -85,16 +87,32 @@ void SetPositionPlaceMonsterInAlbum::OfferForSale() {
 void SetPositionPlaceMonsterInAlbum::LeaveLockedStage() {
     const StageInLandAlbum* stage = LockedStageUnder(*colliderDetectPlaceMonster);
     if (!stage) return;
-    node().SetWorldPosition(PushOutOf(stage->boxStageLock->WorldRect(), node().WorldPosition(), offsetMoveOutSide));
+    // A way out that ends off the ground would be pulled back towards the stage, and one into another locked stage
+    // would stand on that: a way that ends on ground and clear of them all goes first.
+    const Vec2 at = node().WorldPosition();
+    const Rect shown = appearance->WorldRect();
+    const auto ways = WaysOutOf(stage->boxStageLock->WorldRect(), shown, offsetMoveOutSide);
+    const std::vector<Rect> open = OpenGrounds();
+    const auto isFree = [&](Vec2 way) {
+        const bool isOnGround =
+            std::ranges::any_of(open, [&](const Rect& ground) { return ground.Contains(at + way); });
+        return isOnGround && !LockedStageUnder(Rect{shown.min + way, shown.max + way});
+    };
+    const auto free = std::ranges::find_if(ways, isFree);
+    node().SetWorldPosition(at + (free != ways.end() ? *free : ways.front()));
     ShowMessage(Translate("NeedToUnlockTheStage"));
 }
 
-void SetPositionPlaceMonsterInAlbum::FindGround() {
+std::vector<Rect> SetPositionPlaceMonsterInAlbum::OpenGrounds() const {
     std::vector<Rect> open;
     for (const Node* ground : grounds) {
         if (ground->IsActive()) open.push_back(ground->WorldRect());
     }
-    node().SetWorldPosition(PullOntoGround(open, node().WorldPosition(), distance));
+    return open;
+}
+
+void SetPositionPlaceMonsterInAlbum::FindGround() {
+    node().SetWorldPosition(PullOntoGround(OpenGrounds(), node().WorldPosition(), distance));
 }
 
 }  // namespace wk

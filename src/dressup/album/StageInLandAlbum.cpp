@@ -51,8 +51,9 @@ Rect StageInLandAlbum::AreaOnMap() const {
     return areaOnMap_;
 }
 
-StageInLandAlbum* LockedStageUnder(const Node& feet) {
-    const Rect area = feet.WorldRect();
+StageInLandAlbum* LockedStageUnder(const Node& feet) { return LockedStageUnder(feet.WorldRect()); }
+
+StageInLandAlbum* LockedStageUnder(const Rect& area) {
     for (StageInLandAlbum* stage : Game().albumManager->stageInLandAlbums) {
         if (stage->node().IsShown() && !stage->IsUnlock() && stage->boxStageLock->WorldRect().Overlaps(area)) {
             return stage;

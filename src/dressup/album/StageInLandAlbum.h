@@ -83,5 +83,7 @@ private:
 StageInLandAlbum* StageUnder(const Node& feet);
 /// The locked stage whose lock box the node's rectangle overlaps, if any.
 StageInLandAlbum* LockedStageUnder(const Node& feet);
+/// The same for a rectangle in the world.
+StageInLandAlbum* LockedStageUnder(const Rect& area);
 
 }  // namespace wk

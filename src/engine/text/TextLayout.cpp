@@ -122,23 +122,35 @@ private:
     std::vector<float> starts_{0};
 };
 
-/// The first `kept` letters, without the blanks at their end, and an ellipsis in the style of the last of them.
-std::vector<Letter> CutShort(const std::vector<Letter>& letters, std::size_t kept, const Letter& ellipsis) {
-    std::vector<Letter> cut(letters.begin(), letters.begin() + static_cast<std::ptrdiff_t>(kept));
-    while (!cut.empty() && IsBlank(cut.back())) cut.pop_back();
-    Letter mark = cut.empty() ? ellipsis : cut.back();
+/// The first `kept` letters, without the blanks at their end, and an ellipsis in the style of the last of them; or,
+/// keeping the end, the ellipsis in the style of the first of the last `kept` letters, and those.
+std::vector<Letter> CutShort(const std::vector<Letter>& letters, std::size_t kept, const Letter& ellipsis,
+                             bool keepsEnd) {
+    const auto count = static_cast<std::ptrdiff_t>(kept);
+    std::vector<Letter> cut;
+    if (keepsEnd) {
+        auto from = letters.end() - count;
+        while (from != letters.end() && IsBlank(*from)) ++from;
+        cut.assign(from, letters.end());
+    } else {
+        auto to = letters.begin() + count;
+        while (to != letters.begin() && IsBlank(*(to - 1))) --to;
+        cut.assign(letters.begin(), to);
+    }
+    Letter mark = cut.empty() ? ellipsis : keepsEnd ? cut.front() : cut.back();
     mark.sprite.reset();
     mark.character = ellipsis.character;
     const std::size_t marks = ellipsis.character == kEllipsis ? 1 : 3;
-    cut.insert(cut.end(), marks, mark);
+    cut.insert(keepsEnd ? cut.begin() : cut.end(), marks, mark);
     return cut;
 }
 
 /// The most letters that fit with the ellipsis at the smallest scale allowed; a fitting text has been ruled out.
 TextLayout Ellipsized(const std::vector<Letter>& letters, const TextBox& box, FontMetrics& fonts) {
     const Letter ellipsis{fonts.CanDraw(box.font, kEllipsis) ? kEllipsis : U'.', letters.front().size};
+    const auto cutShort = [&](std::size_t kept) { return CutShort(letters, kept, ellipsis, box.keepsEnd); };
     const auto fits = [&](std::size_t kept) {
-        return Typesetter(CutShort(letters, kept, ellipsis), box, fonts).Fits(kSmallestEllipsizedScale);
+        return Typesetter(cutShort(kept), box, fonts).Fits(kSmallestEllipsizedScale);
     };
     std::size_t fitting = 0;
     std::size_t tooMany = letters.size();
@@ -146,7 +158,7 @@ TextLayout Ellipsized(const std::vector<Letter>& letters, const TextBox& box, Fo
         const std::size_t middle = (fitting + tooMany) / 2;
         (fits(middle) ? fitting : tooMany) = middle;
     }
-    const std::vector<Letter> cut = CutShort(letters, fitting, ellipsis);
+    const std::vector<Letter> cut = cutShort(fitting);
     const Typesetter typesetter(cut, box, fonts);
     return typesetter.Place(typesetter.LargestScaleThatFits());
 }

@@ -18,6 +18,8 @@ struct TextBox {
     bool wraps = true;
     /// What would shrink below `kSmallestEllipsizedScale` is cut at that size instead, and ends in an ellipsis.
     bool ellipsizes = false;
+    /// A text cut short keeps its end instead, after the ellipsis: for a line being typed, whose end is the cursor.
+    bool keepsEnd = false;
 
     friend bool operator==(const TextBox&, const TextBox&) = default;
 };

@@ -20,11 +20,16 @@ void InputField::SetText(std::string text) {
     label->SetText(text_);
 }
 
-void InputField::BeginEdit() { RunState<Keyboard>().holder = this; }
+void InputField::BeginEdit() {
+    RunState<Keyboard>().holder = this;
+    // A line too long for the field shows where the typing goes.
+    label->keepsEnd = true;
+}
 
 void InputField::EndEdit() {
     if (Focused() != this) return;
     RunState<Keyboard>().holder = nullptr;
+    label->keepsEnd = false;
     label->SetText(text_);
     onEndEdit(text_);
 }

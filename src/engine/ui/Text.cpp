@@ -41,7 +41,7 @@ void Text::Draw(Painter& painter, const Affine& toWorld, Color tint) {
 }
 
 void Text::UpdateLayout(Vec2 room, FontMetrics& fonts) {
-    const LayoutSettings settings{{room, font, align, wraps, ellipsizes}, fontSize, isRich};
+    const LayoutSettings settings{{room, font, align, wraps, ellipsizes, keepsEnd}, fontSize, isRich};
     const std::string& text = GetText();
     if (settings == laidOutWith_ && text == laidOutText_) return;
     layout_ = LayOutText(isRich ? ParseRichText(text, fontSize) : ParsePlainText(text, fontSize), settings.box, fonts);

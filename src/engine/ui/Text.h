@@ -20,6 +20,8 @@ public:
     bool wraps = true;
     /// For names and other texts that may run long: past a little shrinking they are cut short with an ellipsis.
     bool ellipsizes = false;
+    /// What is cut short keeps its end instead, after the ellipsis.
+    bool keepsEnd = false;
     /// Off for what the player typed: tags are then shown as they stand.
     bool isRich = true;
     float outlineWidth = 0;

@@ -13,11 +13,11 @@ constexpr Vec2 kSignAt{0, -1.05f};
 constexpr Vec2 kSignSize{440, 104};
 /// Where monsters dance, and count for a full stage.
 constexpr Rect kDanceFloor = Rect::Around({0, 0.05f}, {3.1f, 1.3f});
-/// A locked stage's open button hangs in its arch. Below it there is room for a monster's height (about 1.5) between
-/// the dance floor and the button, and the lock box reaches above the button, so that no monster turned away from the
-/// stage stands on it.
+/// A locked stage's open button hangs in its arch.
 constexpr Vec2 kLockSignAt{0, 1.3f};
-constexpr Rect kLockBox{{-1.55f, -0.6f}, {1.55f, 1.8f}};
+/// All of the stage's picture, from the front of its floor to the top of its crest and out to its props, so that no
+/// monster stands on a locked stage, and one turned away from it stands clear of all of it.
+constexpr Rect kLockBox{{-1.8f, -0.75f}, {1.8f, 2.7f}};
 
 void BuildLock(StageInLandAlbum& stage) {
     stage.lockObject = &stage.node().AddChild("lockObject");

@@ -17,6 +17,12 @@ constexpr float kScale = 0.26f;
 /// In the view's units, with room to spare: the body and its hat, the score label with its crown above them, and the
 /// notes of the dance, which rise to about 10 and spread about 5 to each side.
 constexpr Rect kDrawBounds{{-8, -3}, {8, 12}};
+/// In the view's units, from its soles.
+constexpr float kScoreAbove = MonsterView::kHeight + 1.3f;
+/// The body, and the score above it with room for four digits.
+constexpr Rect kAppearance{{-2.3f, -0.3f}, {2.3f, kScoreAbove + 0.6f}};
+/// In the map's units: the gap left between a monster turned away from a locked stage and that stage.
+constexpr float kClearOfLockedStage = 0.15f;
 
 Emitter Notes() {
     return {.pictures = {"fx/bit/note", "fx/bit/sparkle"},
@@ -31,7 +37,7 @@ Emitter Notes() {
 
 void AddScoreLabel(Node& view) {
     auto& label = view.Add<TextScoreMonster>();
-    Node& sign = AddSign(view, "score", {0, MonsterView::kHeight + 1.3f});
+    Node& sign = AddSign(view, "score", {0, kScoreAbove});
     sign.scale *= 1 / kScale;
     label.scoreText = ui::Label(sign, "scoreText", {.style = ui::TextStyle::Outlined, .sprite = kScoreIcon});
     label.crownObject = ui::Hidden(&ui::Image(sign, "crownObject", "ui/icon/crown", {{0, 70}, {80, 80}})->node());
@@ -55,7 +61,8 @@ CharacterManager& BuildMapMonster(Node& parent, AlbumManager& album, const std::
     auto& place = node.Add<SetPositionPlaceMonsterInAlbum>();
     place.grounds = grounds;
     place.distance = 30;
-    place.offsetMoveOutSide = 0.3f;
+    place.offsetMoveOutSide = kClearOfLockedStage;
+    place.appearance = ui::Group(node, "appearance", {kAppearance.Centre(), kAppearance.Size()});
     place.bin = &album.binAnimator->node();
     place.colliderMonster =
         ui::Group(node, "colliderMonster", {{0, MonsterView::kHeight / 2}, {3.2f, MonsterView::kHeight}});

@@ -55,17 +55,48 @@ ItemOfSlot& BuildCell(Node& list) {
     return cell;
 }
 
+// A step's name, and the tick of a done step at the right end of its tab.
+constexpr float kNameMargin = 17;
+constexpr float kTickSide = 42;
+constexpr float kTickInset = 10;
+constexpr float kTickGap = 10;
+
+/// Keeps a step's name clear of its tick, whose accents and letters it would otherwise meet: while the tick shows,
+/// the name takes what is left of the tab on the tick's left.
+class ClearOfTick : public Component {
+public:
+    Node* name = nullptr;
+    Node* tick = nullptr;
+    float tabWidth = 0;
+
+protected:
+    void LateUpdate() override {
+        const float left = -tabWidth / 2 + kNameMargin;
+        const float right = tabWidth / 2 - (tick->IsActive() ? kTickInset + kTickSide + kTickGap : kNameMargin);
+        name->position.x = (left + right) / 2;
+        name->size.x = right - left;
+    }
+};
+
 SlotOfStep* BuildStep(Node& strip, float x, float width) {
     auto& step = ui::Holder<SlotOfStep>(strip, {.at = {x, 0}, .size = {width, 88}});
     Node& highlight = ui::Card(step, "highlight", {.size = {width, 92}, .color = ui::kGold.face})->node();
     ui::PopIn(highlight);
     step.objectOnPicks = {&highlight};
     step.nameText = ui::Label(
-        step, "nameText", {.at = {0, 3}, .size = {width - 34, 60}, .fontSize = 38, .style = ui::TextStyle::Outlined});
+        step, "nameText",
+        {.at = {0, 3}, .size = {width - 2 * kNameMargin, 60}, .fontSize = 38, .style = ui::TextStyle::Outlined});
     step.nameText->wraps = false;
     step.tickOBject = &ui::Image(step, "tickOBject", "ui/icon/tick",
-                                 {.at = {-26, -6}, .size = {54, 54}, .anchor = ui::kTopRight, .color = ui::kGreen.face})
+                                 {.at = {-kTickInset - kTickSide / 2, 0},
+                                  .size = {kTickSide, kTickSide},
+                                  .anchor = ui::kRight,
+                                  .color = ui::kGreen.face})
                            ->node();
+    auto& clear = step.node().Add<ClearOfTick>();
+    clear.name = &step.nameText->node();
+    clear.tick = step.tickOBject;
+    clear.tabWidth = width;
     return &step;
 }
 

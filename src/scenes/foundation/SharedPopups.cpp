@@ -54,8 +54,9 @@ RewardedPopup* BuildRewarded(Node& canvas) {
 }
 
 EarnCoinsPopup* BuildEarnCoins(Node& canvas) {
+    constexpr Vec2 kSize{kEarnCoinsWidth, 920};
     auto& popup = ui::Popup<EarnCoinsPopup>(
-        canvas, {.size = {880, 920}, .title = "EarnCoinsTitle", .paint = ui::kGold, .at = {0, 160}});
+        canvas, {.size = kSize, .title = "EarnCoinsTitle", .paint = ui::kGold, .at = {0, kEarnCoinsTop - kSize.y / 2}});
     Node& panel = ui::PanelOf(popup);
     ShowPrize(panel, "ui/icon/coins", {0, 160});
     popup.detailText = ui::Label(panel, "detailText", {.at = {0, -120}, .size = {740, 190}});

@@ -35,6 +35,8 @@ InputField* Field(Of parent, std::string name, const Place& place, int character
     field.label = Label(card, "label", {.at = {0, 4}, .size = {-48, -24}, .anchor = kStretch});
     field.label->isRich = false;
     field.label->wraps = false;
+    // What was typed or stored may run longer than the field, whose edges it must not cross.
+    field.label->ellipsizes = true;
     return &field;
 }
 

@@ -56,6 +56,8 @@ GymCompleteUI* BuildWorkoutResult(Node& popups) {
     ui::PopIn(popup.levelUpText);
     ui::Ambience(popup.levelUpText, "confetti", {ui::ConfettiBurst()});
     BuildClaimButtons(popup);
+    // The coins burst up past the plates, so that the title has to be drawn over them to stay readable.
+    ui::TitleOnTop(popup);
     return &popup;
 }
 

@@ -1,3 +1,4 @@
+#include "scenes/foundation/SharedPopups.h"
 #include "scenes/foundation/Widgets.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/talking/PetParts.h"
@@ -44,8 +45,9 @@ Node& BuildRow(Node& parent) {
 }  // namespace
 
 void BuildFoodShop(Node& popups, TalkingManager& pet) {
+    constexpr Vec2 kSize{kEarnCoinsWidth, 1500};
     auto& shop = ui::Popup<ShopTalkingUI>(
-        popups, {.size = {990, 1500}, .title = "FoodShopTitle", .paint = ui::kPink, .at = {0, -40}});
+        popups, {.size = kSize, .title = "FoodShopTitle", .paint = ui::kPink, .at = {0, kEarnCoinsTop - kSize.y / 2}});
     pet.shopTalkingUI = &shop;
     Node& panel = ui::PanelOf(shop);
     shop.backButton = ui::CloseButton(panel, "backButton");
