@@ -38,6 +38,9 @@ constexpr float kFinaleSeconds = 3;
 constexpr float kStepForwardSeconds = 0.6f;
 constexpr float kWinnerScale = 1.1f;
 constexpr float kLoserScale = 0.8f;
+/// The loser steps out to this share of its first distance from the middle, so that the winner, who takes the
+/// middle in front of it, leaves its face in sight.
+constexpr float kLoserStepOut = 1.22f;
 constexpr float kEndScreenSeconds = 0.3f;
 constexpr float kBlackAfterLeaving = 0.3f;
 
@@ -171,10 +174,12 @@ Routine GameplayBattleMixUI::PresentWinner() {
 
     Node& winner = *(result_.isUserWin ? userContainObject : enemyContainObject);
     Node& loser = *(result_.isUserWin ? enemyContainObject : userContainObject);
+    const float loserX = (result_.isUserWin ? xPosEnemyFirst_ : xPosUserFirst_) * kLoserStepOut;
     winner.SetAsLastSibling();
     Sequence stepForward(*this);
     stepForward.Append(Tweens::LocalMoveX(winner, 0, kStepForwardSeconds).Linear())
         .Join(Tweens::Scale(winner, kWinnerScale, kStepForwardSeconds).Linear())
+        .Join(Tweens::LocalMoveX(loser, loserX, kStepForwardSeconds).Linear())
         .Join(Tweens::Scale(loser, kLoserScale, kStepForwardSeconds).Linear());
     co_await stepForward.Done();
 }

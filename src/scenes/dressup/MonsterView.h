@@ -13,6 +13,8 @@ class Node;
 namespace MonsterView {
 inline constexpr float kFeet = 1.3f;
 inline constexpr float kHeadCentre = 5.9f;
+/// About the width of a head, without what sticks out of it.
+inline constexpr float kHeadWidth = 2.8f;
 /// From the soles to the crown; a hat adds up to 1.
 inline constexpr float kHeight = 5.8f;
 }  // namespace MonsterView

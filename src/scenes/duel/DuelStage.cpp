@@ -2,6 +2,7 @@
 #include "battle/mix/BrickLightShowing.h"
 #include "battle/mix/GameplayBattleMixUI.h"
 #include "battle/profile/InforHuman.h"
+#include "engine/ui/Canvas.h"
 #include "scenes/dressup/MonsterView.h"
 #include "scenes/duel/Duel.h"
 #include "scenes/kit/Kit.h"
@@ -76,19 +77,33 @@ void BuildDancers(Node& stage, GameplayBattleMixUI& battle, BattleMixManager& du
     battle.mixingEnemyFX = ui::Effect(enemy, "mixingEnemyFX", {smoke, ui::StarBurst()}, {.at = {0, 330}});
 }
 
+/// The cheers rise near the screen's edges, swaying a little either way, behind the name badges, which stay
+/// readable. Their way starts far enough in that the largest, leaning the most, stays inside the narrowest picture,
+/// which shows the canvas's whole width.
+Emitter Cheers() {
+    return {.pictures = {"duel/prop/love", "duel/prop/laugh", "duel/prop/wow", "ui/icon/heart"},
+            .rate = 3,
+            .life = {1.1f, 1.6f},
+            .size = {64, 100},
+            .speed = {260, 440},
+            .direction = {86, 94},
+            .area = {40, 0}};
+}
+
+float CheersX(const Emitter& cheers) {
+    constexpr float kEdgeGap = 16;
+    const float lean =
+        std::max(std::abs(DirectionOf(cheers.direction.min).x), std::abs(DirectionOf(cheers.direction.max).x));
+    const float drift = lean * cheers.speed.max * cheers.life.max;
+    return Canvas::kReferenceSize.x / 2 - kEdgeGap - cheers.size.max / 2 - cheers.area.x / 2 - drift;
+}
+
 void BuildEffects(Node& stage, GameplayBattleMixUI& battle) {
-    // The cheers rise along the screen's edges, leaning outwards, and behind the name badges, which stay readable.
-    constexpr float kCheersX = 480;
-    Emitter cheers{.pictures = {"duel/prop/love", "duel/prop/laugh", "duel/prop/wow", "ui/icon/heart"},
-                   .rate = 3,
-                   .life = {1.1f, 1.6f},
-                   .size = {64, 110},
-                   .speed = {260, 440},
-                   .direction = {88, 102},
-                   .area = {60, 0}};
-    battle.emojiLeftFX = ui::Effect(stage, "emojiLeftFX", {cheers}, {.at = {-kCheersX, -860}});
-    cheers.direction = {78, 92};
-    battle.emojiRightFX = ui::Effect(stage, "emojiRightFX", {cheers}, {.at = {kCheersX, -860}});
+    constexpr float kCheersY = -860;
+    const Emitter cheers = Cheers();
+    const float cheersX = CheersX(cheers);
+    battle.emojiLeftFX = ui::Effect(stage, "emojiLeftFX", {cheers}, {.at = {-cheersX, kCheersY}});
+    battle.emojiRightFX = ui::Effect(stage, "emojiRightFX", {cheers}, {.at = {cheersX, kCheersY}});
     const int underBadges = battle.userInfor->node().SiblingIndex();
     battle.emojiRightFX->node().SetSiblingIndex(underBadges);
     battle.emojiLeftFX->node().SetSiblingIndex(underBadges);
