@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "battle/mix/BattleMixManager.h"
-#include "battle/mix/GameplayBattleMixUI.h"
-#include "dressup/home/HomeUI.h"
-#include "dressup/monster/CharacterManager.h"
 #include "engine/ui/Canvas.h"
-#include "foundation/Shortcuts.h"
 #include "scenes/dressup/MonsterView.h"
-#include "support/GameApp.h"
+#include "support/DuelApp.h"
 
 namespace wk {
 
@@ -25,20 +20,11 @@ Span HeadOf(const CharacterManager& monster) {
     return {toWorld.Point({-half, MonsterView::kHeadCentre}).x, toWorld.Point({half, MonsterView::kHeadCentre}).x};
 }
 
-struct DuelStageTest : testing::TestWithParam<int>, GameApp {};
+struct DuelStageTest : testing::TestWithParam<int>, DuelApp {};
 
 TEST_P(DuelStageTest, TheWinnerTakesTheMiddleAndLeavesTheLosersHeadInSight) {
-    Prefs().SetInt("turnPlay", 2);
-    Prefs().SetInt("isClickButtonBattleMixInHomeTutorial", 2);
     Prefs().SetInt("turnPK", GetParam());
-    Launch();
-    RunFor(2);
-    BattleMixManager& duel = BattleMixManager::Instance();
-    Game().homeUI->Hide();
-    Game().characterManager->ShowRandomAllPartOwner();
-    duel.gamePlayObject->SetActive(true);
-    duel.gameplayBattleMixUI->Show();
-    RunFor(40);
+    BattleMixManager& duel = PlayDuelToItsEnd();
     ASSERT_TRUE(duel.gameplayBattleMixUI->endScreenObject->IsShown());
 
     const bool isUserWin = duel.gameplayBattleMixUI->winObject->IsShown();
