@@ -31,21 +31,33 @@ constexpr float kBehindTheTeam = 2.2f;
 /// Where a crowd's pictures may spread: from the user's last row to the rival's, and half a box past the grids' sides.
 constexpr Rect kSpreadGround{{-2.5f * kBoxSize.x, kUserFrontBox.y - 2 * kBoxSize.y},
                              {2.5f * kBoxSize.x, kEnemyFrontBox.y + 2 * kBoxSize.y}};
+/// From a big monster's feet: its head and body, which stay in view however thick the crowd.
+constexpr Rect kMainMonsterFigure{{-0.45f, 0.3f}, {0.45f, 1.5f}};
+/// From a fighter's feet: the bulk of its picture.
+constexpr Rect kUnitPicture{{-0.35f, 0}, {0.35f, 1.1f}};
+/// From a big monster's feet: where a fighter's feet put its picture over the big monster's figure.
+constexpr Rect kOverMainMonster{kMainMonsterFigure.min - kUnitPicture.max, kMainMonsterFigure.max - kUnitPicture.min};
+/// Drawn over every fighter, wherever the crowd stands.
+constexpr Sorting kOverTheCrowd{SortingLayer::World, 1 << 20};
 constexpr Sorting kEffects{SortingLayer::Foreground, 1};
 constexpr Sorting kClouds{SortingLayer::Foreground, 2};
 
-/// Draws what stands lower on the ground over what stands behind it, as if it stood `behind` further back.
-class DepthSorted : public Component {
+/// How a big monster is drawn. While the grid is shown, lower on the ground is drawn over what stands behind it, as if
+/// the big monster stood `behind` further back; from the march on, it is drawn over the whole crowd, so that no
+/// fighter hides it.
+class MainMonsterSorted : public Component {
 public:
-    explicit DepthSorted(float behind = 0) : behind_(behind) {}
+    MainMonsterSorted(const Node& grid, float behind) : grid_(grid), behind_(behind) {}
 
 protected:
     void LateUpdate() override {
         const float depth = node().position.y + behind_;
-        node().sorting = Sorting{SortingLayer::World, static_cast<int>(-depth * kPixelsPerUnit)};
+        node().sorting =
+            grid_.IsActive() ? Sorting{SortingLayer::World, static_cast<int>(-depth * kPixelsPerUnit)} : kOverTheCrowd;
     }
 
 private:
+    const Node& grid_;
     float behind_;
 };
 
@@ -146,10 +158,12 @@ std::vector<Node*> Waypoints(Node& arena, std::initializer_list<Vec2> points) {
     return nodes;
 }
 
-MainMonsterInBattlePvp& BuildMainMonster(Node& arena, Vec2 at, bool isRival) {
+MainMonsterInBattlePvp& BuildMainMonster(GameplayPvp& battle, Vec2 at, bool isRival) {
+    Node& arena = battle.node();
     auto& monster = ui::Holder<MainMonsterInBattlePvp>(arena, {.at = at});
     // The user's stands beside the team's grid and would cover its left column; it is drawn behind the team.
-    monster.node().Add<DepthSorted>(isRival ? 0 : kBehindTheTeam);
+    monster.node().Add<MainMonsterSorted>(*battle.tileMapObjects.front(), isRival ? 0 : kBehindTheTeam);
+    arena.Get<CrowdLook>()->keepClear.push_back(&monster.node());
     monster.node().scale.x = isRival ? -1 : 1;
     const ui::Paint paint = isRival ? PvpWidgets::kEnemyPaint : PvpWidgets::kUserPaint;
     ui::Sprite(monster, "ring", "pvp/prop/ring", {.scale = 1.6f, .color = paint.face});
@@ -207,6 +221,7 @@ GameplayPvp& BuildPvpArena(Node& world) {
     auto& crowd = arena.Add<CrowdLook>();
     crowd.battle = &battle;
     crowd.ground = kSpreadGround;
+    crowd.figure = kOverMainMonster;
     ui::Sprite(arena, "ground", "pvp/arena")->node().sorting = Sorting{SortingLayer::Background};
 
     battle.boxTileMapPvps = BuildBoxes(battle, "userBoxes", kUserFrontBox, -1, PvpWidgets::kUserPaint);
@@ -220,8 +235,8 @@ GameplayPvp& BuildPvpArena(Node& world) {
 
     battle.pointPrepareBattleMainMonster = &arena.AddChild("pointPrepareBattleMainMonster", kPrepareMainMonster);
     battle.pointInBattleMainMonster = &arena.AddChild("pointInBattleMainMonster", {-kMainMonsterX, 1.5f});
-    battle.userMainMonsterInBattlePvp = &BuildMainMonster(arena, {}, false);
-    battle.enemyMainMonsterInBattlePvp = &BuildMainMonster(arena, {kMainMonsterX, 4.7f}, true);
+    battle.userMainMonsterInBattlePvp = &BuildMainMonster(battle, {}, false);
+    battle.enemyMainMonsterInBattlePvp = &BuildMainMonster(battle, {kMainMonsterX, 4.7f}, true);
     Arm(*battle.userMainMonsterInBattlePvp, arena);
 
     battle.cloudAnimator = BuildClouds(arena);

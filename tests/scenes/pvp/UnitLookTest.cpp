@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/pvp/arena/CharacterGameplayPvp.h"
+#include "battle/pvp/arena/MainMonsterInBattlePvp.h"
 #include "battle/pvp/result/CompletePvpUI.h"
 #include "support/PvpApp.h"
 
@@ -10,6 +11,8 @@ namespace wk {
 namespace {
 
 struct UnitLookTest : PvpApp, testing::Test {
+    static constexpr Vec2 kEdge{0.01f, 0.01f};
+
     static std::vector<const UnitLook*> InPlay() {
         std::vector<const UnitLook*> looks;
         for (const auto* units : {&Team(), &Rivals()}) {
@@ -46,6 +49,33 @@ TEST_F(UnitLookTest, ACrowdsPicturesSpreadApartAndSettleBackOntoTheirFightersWhe
     RunFor(1);
     ASSERT_FALSE(InPlay().empty());
     for (const UnitLook* look : InPlay()) EXPECT_EQ(look->offset, Vec2{});
+}
+
+TEST_F(UnitLookTest, TheBigMonstersStayInViewOfACrowdThatStandsOverThem) {
+    StartFight(15);
+    const Rect figure = Battle().node().Get<CrowdLook>()->figure;
+    const Node* monsters[] = {&Battle().userMainMonsterInBattlePvp->node(),
+                              &Battle().enemyMainMonsterInBattlePvp->node()};
+    // Counted in frames and fighters, from the march into battle to the fight's end.
+    int standingOver = 0;
+    int drawnOver = 0;
+    int drawnInFront = 0;
+    Frames();
+    ASSERT_TRUE(RunUntil([&] {
+        for (const UnitLook* look : InPlay()) {
+            for (const Node* monster : monsters) {
+                // Inside, not on the edge that a picture leans to.
+                const Rect over{monster->position + figure.min + kEdge, monster->position + figure.max - kEdge};
+                standingOver += over.Contains(look->node().position);
+                drawnOver += over.Contains(look->node().position + look->offset);
+                drawnInFront += look->node().sorting->order >= monster->sorting->order;
+            }
+        }
+        return !Battle().isAttacking;
+    }));
+    ASSERT_GT(standingOver, 300) << "the fighters themselves should have stood over the big monsters";
+    EXPECT_LT(drawnOver, standingOver / 5);
+    EXPECT_EQ(drawnInFront, 0);
 }
 
 }  // namespace
