@@ -4,6 +4,7 @@
 
 #include "battle/pvp/arena/CharacterGameplayPvp.h"
 #include "battle/pvp/arena/MainMonsterInBattlePvp.h"
+#include "battle/pvp/hud/HealthPvpUI.h"
 #include "battle/pvp/result/CompletePvpUI.h"
 #include "support/PvpApp.h"
 
@@ -49,6 +50,25 @@ TEST_F(UnitLookTest, ACrowdsPicturesSpreadApartAndSettleBackOntoTheirFightersWhe
     RunFor(1);
     ASSERT_FALSE(InPlay().empty());
     for (const UnitLook* look : InPlay()) EXPECT_EQ(look->offset, Vec2{});
+}
+
+TEST_F(UnitLookTest, WhileTheTeamIsChosenNoHealthBarLiesOverAnotherFightersFace) {
+    // In the arena's units, from a fighter's feet, and from the middle of a health bar.
+    constexpr Rect kFace{{-0.3f, 0.5f}, {0.3f, 1.05f}};
+    constexpr Rect kBar{{-0.24f, -0.05f}, {0.24f, 0.05f}};
+    PrepareBattle(15);
+    Hud().AutoSelect();
+    Frames();
+    ASSERT_EQ(Team().size(), 15u);
+    for (const CharacterGameplayPvp* barred : Team()) {
+        const Vec2 bar = barred->healthUI->node().WorldPosition();
+        const Rect barArea{bar + kBar.min, bar + kBar.max};
+        for (const CharacterGameplayPvp* faced : Team()) {
+            const Vec2 feet = faced->node().WorldPosition();
+            EXPECT_FALSE(barArea.Overlaps({feet + kFace.min, feet + kFace.max}))
+                << "a bar at " << bar.x << ", " << bar.y << " on a face standing at " << feet.x << ", " << feet.y;
+        }
+    }
 }
 
 TEST_F(UnitLookTest, TheBigMonstersStayInViewOfACrowdThatStandsOverThem) {
