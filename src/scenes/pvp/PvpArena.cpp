@@ -17,7 +17,19 @@ namespace {
 
 // The arena measures in world units. It starts at the origin and moves down into battle.
 constexpr Vec2 kBoxSize{0.85f, 0.75f};
+/// How a side's three rows of boxes stand: `pitch` from one box to the next and from one row to the next, backwards
+/// from the front row, and the middle row `stagger` to the right of the others.
+struct Formation {
+    Vec2 pitch;
+    float stagger = 0;
+};
+/// The user's team is chosen on its grid, so its rows stand apart and the middle one half a box aside: a fighter's
+/// head and health bar come between the legs of the two behind it, not over their faces.
+constexpr Formation kUserFormation{{kBoxSize.x, -0.925f}, kBoxSize.x / 2};
+constexpr Formation kEnemyFormation{kBoxSize};
 constexpr Vec2 kUserFrontBox{0, 1.95f};
+/// Where the arena moves to for the fight, with both sides between the health bars and the skill buttons.
+constexpr float kBattleY = -3.05f;
 constexpr Vec2 kEnemyFrontBox{-0.58f, 3.95f};
 constexpr Vec2 kEnemyCentre{-0.2f, 4.7f};
 constexpr float kUnitScale = 0.18f;
@@ -29,23 +41,35 @@ constexpr Vec2 kPrepareMainMonster{-kMainMonsterX, 0.2f};
 /// Further back than the team's front row, in the order of drawing.
 constexpr float kBehindTheTeam = 2.2f;
 /// Where a crowd's pictures may spread: from the user's last row to the rival's, and half a box past the grids' sides.
-constexpr Rect kSpreadGround{{-2.5f * kBoxSize.x, kUserFrontBox.y - 2 * kBoxSize.y},
-                             {2.5f * kBoxSize.x, kEnemyFrontBox.y + 2 * kBoxSize.y}};
+constexpr Rect kSpreadGround{{-2.5f * kBoxSize.x, kUserFrontBox.y + 2 * kUserFormation.pitch.y},
+                             {2.5f * kBoxSize.x, kEnemyFrontBox.y + 2 * kEnemyFormation.pitch.y}};
+/// From a big monster's feet: its head and body, which stay in view however thick the crowd.
+constexpr Rect kMainMonsterFigure{{-0.45f, 0.3f}, {0.45f, 1.5f}};
+/// From a fighter's feet: the bulk of its picture.
+constexpr Rect kUnitPicture{{-0.35f, 0}, {0.35f, 1.1f}};
+/// From a big monster's feet: where a fighter's feet put its picture over the big monster's figure.
+constexpr Rect kOverMainMonster{kMainMonsterFigure.min - kUnitPicture.max, kMainMonsterFigure.max - kUnitPicture.min};
+/// Drawn over every fighter, wherever the crowd stands.
+constexpr Sorting kOverTheCrowd{SortingLayer::World, 1 << 20};
 constexpr Sorting kEffects{SortingLayer::Foreground, 1};
 constexpr Sorting kClouds{SortingLayer::Foreground, 2};
 
-/// Draws what stands lower on the ground over what stands behind it, as if it stood `behind` further back.
-class DepthSorted : public Component {
+/// How a big monster is drawn. While the grid is shown, lower on the ground is drawn over what stands behind it, as if
+/// the big monster stood `behind` further back; from the march on, it is drawn over the whole crowd, so that no
+/// fighter hides it.
+class MainMonsterSorted : public Component {
 public:
-    explicit DepthSorted(float behind = 0) : behind_(behind) {}
+    MainMonsterSorted(const Node& grid, float behind) : grid_(grid), behind_(behind) {}
 
 protected:
     void LateUpdate() override {
         const float depth = node().position.y + behind_;
-        node().sorting = Sorting{SortingLayer::World, static_cast<int>(-depth * kPixelsPerUnit)};
+        node().sorting =
+            grid_.IsActive() ? Sorting{SortingLayer::World, static_cast<int>(-depth * kPixelsPerUnit)} : kOverTheCrowd;
     }
 
 private:
+    const Node& grid_;
     float behind_;
 };
 
@@ -91,8 +115,8 @@ CharacterGameplayPvp& BuildUnit(Node& arena) {
     return unit;
 }
 
-/// Three rows of five, the front row and the middle first. `backwards` is the way from the front row to the last.
-std::vector<BoxTileMapPvp*> BuildBoxes(GameplayPvp& battle, std::string name, Vec2 front, float backwards,
+/// Three rows of five, the front row and the middle first.
+std::vector<BoxTileMapPvp*> BuildBoxes(GameplayPvp& battle, std::string name, Vec2 front, Formation formation,
                                        ui::Paint paint) {
     Node& side = battle.node().AddChild(std::move(name));
     side.sorting = Sorting{SortingLayer::Background};
@@ -100,7 +124,9 @@ std::vector<BoxTileMapPvp*> BuildBoxes(GameplayPvp& battle, std::string name, Ve
     std::vector<BoxTileMapPvp*> boxes;
     for (const float row : {0.0f, 1.0f, 2.0f}) {
         for (const float column : {0.0f, -1.0f, 1.0f, -2.0f, 2.0f}) {
-            const Vec2 at = front + kBoxSize * Vec2{column, row * backwards};
+            // The formation stays centred: the middle row half the stagger to the right, the others to the left.
+            const float aside = formation.stagger * (row == 1 ? 0.5f : -0.5f);
+            const Vec2 at = front + formation.pitch * Vec2{column, row} + Vec2{aside, 0};
             ui::Sprite(grid, "tile", "pvp/prop/box", {.at = at, .color = paint.face});
             auto& box = ui::Holder<BoxTileMapPvp>(side, {.at = at, .size = kBoxSize});
             box.positionPlace = &box.node().AddChild("positionPlace", {0, -0.1f});
@@ -146,10 +172,12 @@ std::vector<Node*> Waypoints(Node& arena, std::initializer_list<Vec2> points) {
     return nodes;
 }
 
-MainMonsterInBattlePvp& BuildMainMonster(Node& arena, Vec2 at, bool isRival) {
+MainMonsterInBattlePvp& BuildMainMonster(GameplayPvp& battle, Vec2 at, bool isRival) {
+    Node& arena = battle.node();
     auto& monster = ui::Holder<MainMonsterInBattlePvp>(arena, {.at = at});
     // The user's stands beside the team's grid and would cover its left column; it is drawn behind the team.
-    monster.node().Add<DepthSorted>(isRival ? 0 : kBehindTheTeam);
+    monster.node().Add<MainMonsterSorted>(*battle.tileMapObjects.front(), isRival ? 0 : kBehindTheTeam);
+    arena.Get<CrowdLook>()->keepClear.push_back(&monster.node());
     monster.node().scale.x = isRival ? -1 : 1;
     const ui::Paint paint = isRival ? PvpWidgets::kEnemyPaint : PvpWidgets::kUserPaint;
     ui::Sprite(monster, "ring", "pvp/prop/ring", {.scale = 1.6f, .color = paint.face});
@@ -178,8 +206,9 @@ void Arm(MainMonsterInBattlePvp& monster, Node& arena) {
 /// Two banks of cloud that hide the rival's half and part when the fight starts.
 Animator* BuildClouds(Node& arena) {
     constexpr float kAway = 7;
+    // Low enough to hide the rival's front row, high enough to show the health bars of the user's.
     constexpr std::pair<Vec2, Color> kBank[] = {
-        {{1.7f, 6.4f}, Color::Hex(0xdcd0ff)}, {{0.5f, 4.7f}, Color::Hex(0xffe6f3)}, {{2.7f, 4.5f}, kWhite}};
+        {{1.7f, 6.6f}, Color::Hex(0xdcd0ff)}, {{0.5f, 4.9f}, Color::Hex(0xffe6f3)}, {{2.45f, 4.7f}, kWhite}};
     Node& clouds = arena.AddChild("clouds");
     clouds.sorting = kClouds;
     auto& animator = clouds.Add<Animator>();
@@ -207,12 +236,17 @@ GameplayPvp& BuildPvpArena(Node& world) {
     auto& crowd = arena.Add<CrowdLook>();
     crowd.battle = &battle;
     crowd.ground = kSpreadGround;
+    crowd.figure = kOverMainMonster;
     ui::Sprite(arena, "ground", "pvp/arena")->node().sorting = Sorting{SortingLayer::Background};
 
-    battle.boxTileMapPvps = BuildBoxes(battle, "userBoxes", kUserFrontBox, -1, PvpWidgets::kUserPaint);
-    battle.boxTileMapEnemyPvps = BuildBoxes(battle, "enemyBoxes", kEnemyFrontBox, 1, PvpWidgets::kEnemyPaint);
+    battle.boxTileMapPvps = BuildBoxes(battle, "userBoxes", kUserFrontBox, kUserFormation, PvpWidgets::kUserPaint);
+    battle.boxTileMapEnemyPvps =
+        BuildBoxes(battle, "enemyBoxes", kEnemyFrontBox, kEnemyFormation, PvpWidgets::kEnemyPaint);
     battle.unitPrefab = BuildUnit;
     battle.speedMoveToAttack = 3;
+    // The user's last row stands low for the choosing of the team; the fight is framed a little higher, above the
+    // skill buttons.
+    battle.posMoveYMoveToBattle = kBattleY;
     battle.hitAttackPooling = Effects(arena, "hitAttackPooling", PvpEffects::Punch());
     battle.swordAttackPooling = Effects(arena, "swordAttackPooling", PvpEffects::Slash());
     battle.fithFarAttackPooling = Effects(arena, "fithFarAttackPooling", PvpEffects::Shot());
@@ -220,14 +254,14 @@ GameplayPvp& BuildPvpArena(Node& world) {
 
     battle.pointPrepareBattleMainMonster = &arena.AddChild("pointPrepareBattleMainMonster", kPrepareMainMonster);
     battle.pointInBattleMainMonster = &arena.AddChild("pointInBattleMainMonster", {-kMainMonsterX, 1.5f});
-    battle.userMainMonsterInBattlePvp = &BuildMainMonster(arena, {}, false);
-    battle.enemyMainMonsterInBattlePvp = &BuildMainMonster(arena, {kMainMonsterX, 4.7f}, true);
+    battle.userMainMonsterInBattlePvp = &BuildMainMonster(battle, {}, false);
+    battle.enemyMainMonsterInBattlePvp = &BuildMainMonster(battle, {kMainMonsterX, 4.7f}, true);
     Arm(*battle.userMainMonsterInBattlePvp, arena);
 
     battle.cloudAnimator = BuildClouds(arena);
     Text* hint = ui::Label(
         arena, "dragHint",
-        {.at = {0, 3.42f}, .size = {5, 0.4f}, .term = "PvpDragHint", .fontSize = 44, .style = ui::TextStyle::Outlined});
+        {.at = {0, 3.54f}, .size = {5, 0.4f}, .term = "PvpDragHint", .fontSize = 44, .style = ui::TextStyle::Outlined});
     hint->node().sorting = kClouds;
     battle.interactiveObjects = {&hint->node()};
     return battle;

@@ -25,7 +25,7 @@ GiftItemPvp* BuildGiftItem(Node& page, std::string name, float x) {
 }  // namespace
 
 GiftPvpPopup& BuildPvpGiftPopup(Node& popups) {
-    auto& popup = ui::Popup<GiftPvpPopup>(popups, {.size = {860, 740}, .title = "PvpGift", .paint = ui::kPink});
+    auto& popup = ui::Popup<GiftPvpPopup>(popups, {.size = {860, 740}, .title = "GiftTitle", .paint = ui::kPink});
     Node& panel = ui::PanelOf(popup);
     popup.countBoostersFreeGetted = 1;
     popup.countBoostersAdsGetted = 2;

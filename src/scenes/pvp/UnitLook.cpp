@@ -23,6 +23,8 @@ constexpr float kSettle = 0.2f;
 constexpr float kEase = 5;
 /// Per second: the fastest a picture slides beside its fighter, so that the spread reads as a lean, not a jump.
 constexpr float kMostSlide = 2.5f;
+/// Per second: how fast a picture leans off a big monster's figure, faster than any crowd pushes it back on.
+constexpr float kMostFigureSlide = 2 * kMostSlide;
 
 bool IsUser(const CharacterGameplayPvp& unit) {
     return unit.typeCharacterGameplayPvp == TypeCharacterGameplayPvp::User;
@@ -45,6 +47,9 @@ Vec2 OnGround(Vec2 at, Vec2 offset, const Rect& ground) {
                 std::clamp(drawn.y, std::min(ground.min.y, at.y), std::max(ground.max.y, at.y))} -
            at;
 }
+
+/// The big monsters stand at the arena's sides, so a picture leaves one's figure sideways, towards the middle.
+float InnerSide(const Rect& zone) { return zone.Centre().x < 0 ? zone.max.x : zone.min.x; }
 
 }  // namespace
 
@@ -71,6 +76,14 @@ void CrowdLook::LateUpdate() {
     for (UnitLook* look : inPlay_) look->Place();
 }
 
+Vec2 CrowdLook::OffFigures(Vec2 drawn) const {
+    for (const Node* monster : keepClear) {
+        const Rect zone{monster->position + figure.min, monster->position + figure.max};
+        if (zone.Contains(drawn)) drawn.x = InnerSide(zone);
+    }
+    return drawn;
+}
+
 void CrowdLook::Spread(float ease) {
     const bool isCrowding = battle && battle->isAttacking;
     drawn_.clear();
@@ -92,7 +105,11 @@ void CrowdLook::Spread(float ease) {
         // Once the fight ends the crowd no longer pushes, and the pictures settle back onto their fighters.
         const Vec2 step = Clamped((push - look.offset * kSettle) * ease, mostStep);
         const Vec2 offset = Clamped(look.offset + (isCrowding ? step : -Clamped(look.offset, mostStep)), kMostOffset);
-        look.offset = OnGround(look.node().position, offset, ground);
+        const Vec2 at = look.node().position;
+        look.offset = OnGround(at, offset, ground);
+        // The big monsters stay in view however thick the crowd: a picture leans off them faster than it is pushed on.
+        const Vec2 clear = OffFigures(at + look.offset) - at;
+        if (isCrowding) look.offset += Clamped(clear - look.offset, kMostFigureSlide * Time::Delta());
     }
 }
 

@@ -41,12 +41,18 @@ public:
     std::vector<UnitLook*> looks;
     /// In the arena's units: a spread picture stays on the ground inside this, unless its fighter stands outside.
     Rect ground;
+    /// The big monsters, whose figures the spread pictures lean off.
+    std::vector<const Node*> keepClear;
+    /// In the arena's units, from a big monster's feet: where a picture's feet would put it over that figure.
+    Rect figure;
 
 protected:
     void LateUpdate() override;
 
 private:
     void Spread(float ease);
+    /// Where a picture drawn at `drawn` stands once off the big monsters' figures.
+    Vec2 OffFigures(Vec2 drawn) const;
 
     std::vector<UnitLook*> inPlay_;
     std::vector<Vec2> drawn_;
